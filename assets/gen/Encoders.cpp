@@ -1,0 +1,242 @@
+#include "Encoders.h"
+
+#include <gif_lib.h>
+#include <jpeglib.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+namespace artgen {
+namespace {
+
+struct Entry {
+    QRgb colour;
+    long count;
+};
+
+// Median cut over the picture's colour histogram; ties are broken by the
+// colour value so the same picture always gives the same palette.
+std::vector<QRgb> medianCut(std::vector<Entry> entries, int wanted) {
+    struct Box {
+        std::vector<Entry> items;
+    };
+    std::vector<Box> boxes{Box{std::move(entries)}};
+    auto channel = [](QRgb c, int ch) { return ch == 0 ? qRed(c) : ch == 1 ? qGreen(c) : qBlue(c); };
+    while (static_cast<int>(boxes.size()) < wanted) {
+        int best = -1;
+        int bestChannel = 0;
+        int bestRange = 0;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            if (boxes[i].items.size() < 2)
+                continue;
+            for (int ch = 0; ch < 3; ++ch) {
+                int lo = 255, hi = 0;
+                for (const Entry& e : boxes[i].items) {
+                    lo = std::min(lo, channel(e.colour, ch));
+                    hi = std::max(hi, channel(e.colour, ch));
+                }
+                if (hi - lo > bestRange) {
+                    bestRange = hi - lo;
+                    best = static_cast<int>(i);
+                    bestChannel = ch;
+                }
+            }
+        }
+        if (best < 0)
+            break;
+        auto& items = boxes[static_cast<size_t>(best)].items;
+        std::sort(items.begin(), items.end(), [&](const Entry& a, const Entry& b) {
+            const int ca = channel(a.colour, bestChannel), cb = channel(b.colour, bestChannel);
+            return ca != cb ? ca < cb : a.colour < b.colour;
+        });
+        long total = 0;
+        for (const Entry& e : items)
+            total += e.count;
+        long running = 0;
+        size_t cut = 1;
+        for (size_t i = 0; i + 1 < items.size(); ++i) {
+            running += items[i].count;
+            cut = i + 1;
+            if (running * 2 >= total)
+                break;
+        }
+        Box upper{std::vector<Entry>(items.begin() + static_cast<long>(cut), items.end())};
+        items.resize(cut);
+        boxes.push_back(std::move(upper));
+    }
+    std::vector<QRgb> palette;
+    for (const Box& box : boxes) {
+        double r = 0, g = 0, b = 0, n = 0;
+        for (const Entry& e : box.items) {
+            r += qRed(e.colour) * double(e.count);
+            g += qGreen(e.colour) * double(e.count);
+            b += qBlue(e.colour) * double(e.count);
+            n += double(e.count);
+        }
+        if (n > 0)
+            palette.push_back(qRgb(int(r / n + 0.5), int(g / n + 0.5), int(b / n + 0.5)));
+    }
+    return palette;
+}
+
+int distance(QRgb a, QRgb b) {
+    const int dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
+    return 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+}
+
+int writeToArray(GifFileType* gif, const GifByteType* data, int length) {
+    static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);
+    return length;
+}
+
+} // namespace
+
+QByteArray encodeGif(const QImage& source, const GifOptions& options) {
+    const QImage image = source.convertToFormat(QImage::Format_RGB32);
+    const int width = image.width();
+    const int height = image.height();
+    const int keySlot = options.transparent ? options.transparentIndex : -1;
+    const int available = options.paletteSize - (options.transparent ? 1 : 0);
+
+    std::map<QRgb, long> histogram;
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb c = line[x] | 0xff000000u;
+            if (options.transparent && c == keyColour)
+                continue;
+            ++histogram[c];
+        }
+    }
+
+    std::vector<QRgb> colours;
+    if (static_cast<int>(histogram.size()) <= available) {
+        for (const auto& [c, n] : histogram)
+            colours.push_back(c);
+    } else {
+        std::vector<Entry> entries;
+        for (const auto& [c, n] : histogram) {
+            if (!options.exactColours.contains(c))
+                entries.push_back({c, n});
+        }
+        int wanted = available;
+        for (QRgb c : options.exactColours) {
+            if (histogram.count(c)) {
+                colours.push_back(c);
+                --wanted;
+            }
+        }
+        const std::vector<QRgb> cut = medianCut(std::move(entries), wanted);
+        colours.insert(colours.end(), cut.begin(), cut.end());
+    }
+
+    // Lay the palette out with the key colour in its own slot.
+    std::vector<QRgb> palette(static_cast<size_t>(options.paletteSize), 0xffffffffu);
+    std::vector<int> slotOf;
+    int next = 0;
+    for (QRgb c : colours) {
+        if (next == keySlot)
+            ++next;
+        palette[static_cast<size_t>(next)] = c;
+        slotOf.push_back(next);
+        ++next;
+    }
+    if (keySlot >= 0)
+        palette[static_cast<size_t>(keySlot)] = keyColour;
+
+    std::unordered_map<QRgb, int> cache;
+    auto indexOf = [&](QRgb c) {
+        if (options.transparent && c == keyColour)
+            return keySlot;
+        const auto hit = cache.find(c);
+        if (hit != cache.end())
+            return hit->second;
+        int best = slotOf.empty() ? 0 : slotOf.front();
+        int bestDistance = 1 << 30;
+        for (size_t i = 0; i < colours.size(); ++i) {
+            const int d = distance(c, colours[i]);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = slotOf[i];
+            }
+        }
+        cache.emplace(c, best);
+        return best;
+    };
+
+    int bits = 1;
+    while ((1 << bits) < options.paletteSize)
+        ++bits;
+
+    QByteArray out;
+    int error = 0;
+    GifFileType* gif = EGifOpen(&out, writeToArray, &error);
+    if (!gif)
+        return {};
+    EGifSetGifVersion(gif, true);
+    std::vector<GifColorType> mapColours;
+    for (QRgb c : palette)
+        mapColours.push_back(GifColorType{GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))});
+    ColorMapObject* map = GifMakeMapObject(1 << bits, mapColours.data());
+    bool ok = EGifPutScreenDesc(gif, width, height, bits, 0, map) == GIF_OK;
+    if (ok && options.transparent) {
+        GraphicsControlBlock gcb{};
+        gcb.DisposalMode = DISPOSAL_UNSPECIFIED;
+        gcb.UserInputFlag = false;
+        gcb.DelayTime = 0;
+        gcb.TransparentColor = keySlot;
+        GifByteType extension[4];
+        EGifGCBToExtension(&gcb, extension);
+        ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK;
+    }
+    ok = ok && EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
+    std::vector<GifPixelType> row(static_cast<size_t>(width));
+    for (int y = 0; ok && y < height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[static_cast<size_t>(x)] = GifPixelType(indexOf(line[x] | 0xff000000u));
+        ok = EGifPutLine(gif, row.data(), width) == GIF_OK;
+    }
+    EGifCloseFile(gif, &error);
+    GifFreeMapObject(map);
+    return ok ? out : QByteArray();
+}
+
+QByteArray encodeJpeg(const QImage& source, int quality) {
+    const QImage image = source.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct info{};
+    jpeg_error_mgr err{};
+    info.err = jpeg_std_error(&err);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(image.width());
+    info.image_height = static_cast<JDIMENSION>(image.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    for (int i = 0; i < info.num_components; ++i) {
+        info.comp_info[i].h_samp_factor = 1;
+        info.comp_info[i].v_samp_factor = 1;
+    }
+    info.dct_method = JDCT_ISLOW;
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        auto* row = const_cast<JSAMPROW>(image.constScanLine(static_cast<int>(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray out(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
+    std::free(buffer);
+    return out;
+}
+
+} // namespace artgen

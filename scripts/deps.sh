@@ -1,0 +1,32 @@
+#!/bin/sh
+# Installs the Debian packages that building, running and testing lab7 need.
+# Safe to run again: only what is missing is installed.
+set -eu
+
+BUILD_PKGS="cmake g++ make pkg-config qt6-base-dev libgif-dev libjpeg-dev libxrandr-dev libx11-dev fonts-liberation"
+TEST_PKGS="xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils xdotool openbox x11-utils imagemagick xauth"
+
+case "${1:-build}" in
+  build) PKGS="$BUILD_PKGS" ;;
+  test) PKGS="$BUILD_PKGS $TEST_PKGS" ;;
+  *) echo "usage: $0 [build|test]" >&2; exit 2 ;;
+esac
+
+missing=""
+for p in $PKGS; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing="$missing $p"
+  fi
+done
+[ -z "$missing" ] && exit 0
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null 2>&1; then SUDO="sudo"; else
+    echo "lab7: missing packages:$missing (run as root or install sudo)" >&2; exit 1
+  fi
+fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+# shellcheck disable=SC2086
+$SUDO apt-get install -y -qq --no-install-recommends $missing

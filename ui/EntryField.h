@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QChar>
+#include <QLineEdit>
+
+#include <functional>
+
+namespace ui {
+
+// A single-line entry field with a key hook. Every key that types a
+// character, control characters included, first goes to the hook, which may
+// leave the character, replace it, or drop it by setting it to QChar(0).
+// A dropped key does nothing at all: neither the character nor the editing
+// shortcut the key would otherwise trigger. Keys that type no character
+// (Delete, arrows, Home, End, Shift+Insert, Ctrl+Insert, Shift+Delete, Tab)
+// work as usual. Input methods and drag and drop are off.
+class EntryField : public QLineEdit {
+    Q_OBJECT
+public:
+    using KeyHook = std::function<void(EntryField& field, QChar& key)>;
+
+    EntryField(QWidget* parent, const QRect& geometry, int maxLength);
+
+    void setKeyHook(KeyHook hook) { hook_ = std::move(hook); }
+    QColor textColour() const;
+    void setTextColour(const QColor& colour);
+
+    // The character a key event types, as the field's key hook sees it:
+    // Ctrl+letter gives its control code, Enter 13, Escape 27, Backspace 8
+    // (Ctrl+Backspace 127); QChar(0) for a key that types nothing.
+    static QChar typedCharacter(const QKeyEvent& event);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    KeyHook hook_;
+};
+
+} // namespace ui

@@ -1,0 +1,12 @@
+#include "ui/EventPump.h"
+
+#include <QCoreApplication>
+
+namespace ui {
+
+void pumpEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+} // namespace ui

@@ -1,0 +1,56 @@
+#include "ui/Picture.h"
+
+#include <QPainter>
+
+namespace ui {
+
+Picture::Picture(QWidget* parent, const QRect& geometry, const Options& options)
+    : QWidget(parent), options_(options) {
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(geometry);
+    setVisible(options.visible);
+}
+
+void Picture::setPicture(const assets::BuiltInPicture& picture) {
+    image_ = picture.image;
+    hasTransparentColour_ = picture.hasTransparentColour;
+    prepare();
+}
+
+void Picture::assignPicture(const Picture& source) {
+    image_ = source.image_;
+    hasTransparentColour_ = source.hasTransparentColour_;
+    prepare();
+}
+
+void Picture::prepare() {
+    if (options_.transparent && hasTransparentColour_) {
+        shown_ = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    } else {
+        // Painted whole: the transparent colour shows as the colour it is.
+        QImage opaque = image_.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < opaque.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(opaque.scanLine(y));
+            for (int x = 0; x < opaque.width(); ++x)
+                line[x] |= 0xff000000u;
+        }
+        shown_ = opaque.convertToFormat(QImage::Format_RGB32);
+    }
+    if (options_.autoSize && !image_.isNull())
+        resize(image_.size());
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    if (shown_.isNull())
+        return;
+    QPainter p(this);
+    if (options_.stretch) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(rect(), shown_);
+    } else {
+        p.drawImage(0, 0, shown_);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "assets/Pictures.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace ui {
+
+// A picture control: shows a picture at its natural size from its top-left
+// corner, or stretched into its box. A control that sizes itself takes the
+// picture's size and keeps its left and top. Drawn transparent, the pixels of
+// the picture's transparent colour are left unpainted.
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    struct Options {
+        bool autoSize = false;
+        bool stretch = false;
+        bool transparent = false;
+        bool visible = true;
+    };
+
+    Picture(QWidget* parent, const QRect& geometry, const Options& options);
+
+    void setPicture(const assets::BuiltInPicture& picture);
+    // Copies the picture held by another picture control.
+    void assignPicture(const Picture& source);
+    const QImage& image() const { return image_; }
+    bool hasTransparentColour() const { return hasTransparentColour_; }
+
+    bool autoSize() const { return options_.autoSize; }
+    bool stretch() const { return options_.stretch; }
+    bool transparent() const { return options_.transparent; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void prepare();
+
+    Options options_;
+    QImage image_;       // ARGB32, key colour with alpha 0
+    QImage shown_;       // what is painted: masked or opaque, premultiplied
+    bool hasTransparentColour_ = false;
+};
+
+} // namespace ui
