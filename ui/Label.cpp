@@ -33,17 +33,26 @@ void Label::setColour(const QColor& colour) {
     update();
 }
 
-int Label::lineHeight() const { return QFontMetrics(font()).height(); }
+int Label::lineHeight() const {
+    return QFontMetrics(font()).height();
+}
 
 void Label::adjustSize() {
     const QFontMetrics fm(font());
     lines_ = layoutLines(caption_, fm, wordWrap_, wrapWidth_);
-    int width = wrapWidth_;
-    if (!wordWrap_) {
-        width = 0;
-        for (const QString& line : lines_)
-            width = std::max(width, fm.horizontalAdvance(line));
+    int inkLeft = 0;
+    int textRight = 0;
+    for (const QString& line : lines_) {
+        if (line.trimmed().isEmpty()) {
+            textRight = std::max(textRight, fm.horizontalAdvance(line));
+            continue;
+        }
+        const QRect ink = fm.boundingRect(line);
+        inkLeft = std::min(inkLeft, ink.left());
+        textRight = std::max({textRight, fm.horizontalAdvance(line), ink.left() + ink.width()});
     }
+    textLeft_ = -inkLeft;
+    const int width = wordWrap_ ? wrapWidth_ : textLeft_ + textRight;
     resize(width, fm.height() * static_cast<int>(lines_.size()));
 }
 
@@ -54,7 +63,7 @@ void Label::paintEvent(QPaintEvent*) {
     const QFontMetrics fm(font());
     int y = fm.ascent();
     for (const QString& line : lines_) {
-        p.drawText(0, y, line);
+        p.drawText(textLeft_, y, line);
         y += fm.height();
     }
 }

@@ -11,7 +11,13 @@ namespace ui {
 // A label draws only its text, left-aligned from its top-left corner, over
 // whatever lies beneath. It sizes itself to its text: without word wrap as
 // wide as its longest line, with word wrap keeping its width; in both cases
-// as high as its lines.
+// as high as its lines, one font height (ascent + descent) a line.
+//
+// Glyphs that reach outside their advance (the slanted tails of an italic
+// face, an antialiased last column) are never cut off: a label without word
+// wrap grows to the right over such ink, and where a line's first glyph
+// reaches left of the origin the text is moved right by just that much
+// (textLeft()).
 class Label : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +37,8 @@ public:
     bool wordWrap() const { return wordWrap_; }
     QStringList lines() const { return lines_; }
     int lineHeight() const;
+    // Where the lines start inside the label: 0 unless a glyph reaches left.
+    int textLeft() const { return textLeft_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,6 +50,7 @@ private:
     QColor colour_;
     bool wordWrap_;
     int wrapWidth_;
+    int textLeft_ = 0;
     QStringList lines_;
 };
 

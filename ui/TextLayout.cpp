@@ -1,37 +1,75 @@
 #include "ui/TextLayout.h"
 
 namespace ui {
+namespace {
 
-QStringList layoutLines(const QString& text, const QFontMetrics& metrics, bool wordWrap, int maxWidth) {
-    QString normalised = text;
-    normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    const QStringList paragraphs = normalised.split(QLatin1Char('\n'));
-    if (!wordWrap)
-        return paragraphs;
+bool isSpace(QChar c) {
+    return c == QLatin1Char(' ');
+}
 
-    QStringList lines;
-    for (const QString& paragraph : paragraphs) {
-        QString line;
-        qsizetype pos = 0;
-        while (pos < paragraph.size()) {
-            // The next word with the spaces before it.
-            qsizetype end = pos;
-            while (end < paragraph.size() && paragraph.at(end) == QLatin1Char(' '))
-                ++end;
-            while (end < paragraph.size() && paragraph.at(end) != QLatin1Char(' '))
-                ++end;
-            const QString piece = paragraph.mid(pos, end - pos);
-            const QString candidate = line + piece;
-            if (line.isEmpty() || metrics.horizontalAdvance(candidate) <= maxWidth) {
-                line = candidate;
-            } else {
-                lines << line;
-                line = piece.trimmed();
-            }
-            pos = end;
+// Greedy filling of one paragraph.
+void wrapParagraph(const QString& paragraph, const QFontMetrics& metrics, int maxWidth,
+                   QStringList& lines) {
+    QString line;
+    qsizetype pos = 0;
+    while (pos < paragraph.size()) {
+        // The next word together with the spaces before it.
+        const qsizetype pieceStart = pos;
+        qsizetype wordStart = pos;
+        while (wordStart < paragraph.size() && isSpace(paragraph.at(wordStart)))
+            ++wordStart;
+        qsizetype end = wordStart;
+        while (end < paragraph.size() && !isSpace(paragraph.at(end)))
+            ++end;
+        const QString piece = paragraph.mid(pieceStart, end - pieceStart);
+        pos = end;
+
+        if (wordStart == end) {
+            // Only spaces are left: they hang at the end of the line.
+            line += piece;
+            break;
         }
-        lines << line;
+        const QString candidate = line + piece;
+        const bool lineHasWord = !line.trimmed().isEmpty();
+        if (!lineHasWord || metrics.horizontalAdvance(candidate) <= maxWidth) {
+            line = candidate;
+        } else {
+            lines << line;
+            line = paragraph.mid(wordStart, end - wordStart);
+        }
     }
+    lines << line;
+}
+
+} // namespace
+
+QStringList paragraphs(const QString& text) {
+    QStringList result;
+    QString current;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            result << current;
+            current.clear();
+            if (c == QLatin1Char('\r') && i + 1 < text.size() &&
+                text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else {
+            current += c;
+        }
+    }
+    result << current;
+    return result;
+}
+
+QStringList layoutLines(const QString& text, const QFontMetrics& metrics, bool wordWrap,
+                        int maxWidth) {
+    const QStringList paras = paragraphs(text);
+    if (!wordWrap)
+        return paras;
+    QStringList lines;
+    for (const QString& paragraph : paras)
+        wrapParagraph(paragraph, metrics, maxWidth, lines);
     return lines;
 }
 
