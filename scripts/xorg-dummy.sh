@@ -1,0 +1,257 @@
+#!/bin/sh
+# A private Xorg server with the dummy video driver, for tests that need a
+# real X display whose mode can be switched (Xvfb cannot switch modes).
+#
+# Usage:
+#   scripts/xorg-dummy.sh start N|auto PROFILE   start a server on display :N
+#       (auto: the first free number from $XORG_DUMMY_FIRST, default 60),
+#       wait until it answers and print its display name (":N") on stdout.
+#   scripts/xorg-dummy.sh stop N            stop the server of :N (and its window
+#       manager), remove its files; safe to call when nothing runs.
+#   scripts/xorg-dummy.sh dpi N DPI         set Xft.dpi on :N (e.g. 120, 192) through
+#       the root window's resources, as a desktop's DPI setting does.
+#   scripts/xorg-dummy.sh wm N              start openbox on :N and wait until it
+#       manages windows (frame margins left/top/right/bottom 1/20/1/1).
+#   scripts/xorg-dummy.sh dir N             print the server's work directory.
+#   scripts/xorg-dummy.sh profiles          list the profiles.
+#
+# Profiles (the first mode is the current one at start):
+#   normal   one monitor: 1920x1080 (60 Hz), 1600x900 at 60 Hz and at 75 Hz
+#            (the 75 Hz one, "1600x900_75", comes first in the output's
+#            list), 1280x1024, 1024x768 and the dummy driver's VESA modes.
+#   dual     as normal, plus a second monitor DUMMY1 at 1280x1024 right of
+#            DUMMY0 (screen 3200x1080); DUMMY1 is RandR's primary output.
+#   dual-noprimary  as dual, but no primary output is set.
+#   no1600   1280x1024, 1024x768 with 5400 KiB of video memory and a virtual
+#            screen of 1280x1024: no screen of 1600x900 is possible at all.
+#   small    1024x768, 800x600 with just enough memory for 1024x768: a screen
+#            smaller than the program's window.
+#
+# Every server has a work directory $XORG_DUMMY_ROOT/lab7-xorg-N (default
+# root: $TMPDIR or /tmp) with its config (xorg.conf), log (xorg.log), the
+# server's pid (xorg.pid) and, after "wm", openbox's log and pid.
+#
+# Exit status: 0 done; 77 the server cannot be started here (not root, Xorg
+# or the dummy driver missing, the server did not come up): the reason is
+# printed on stderr, and a test should report itself skipped; 1 other errors.
+#
+# A test script typically does:
+#   display=$(scripts/xorg-dummy.sh start auto normal) || exit $?
+#   trap 'scripts/xorg-dummy.sh stop "$display"' EXIT
+#   DISPLAY=$display ./lab7 &
+set -u
+
+SKIP=77
+root_dir="${XORG_DUMMY_ROOT:-${TMPDIR:-/tmp}}"
+
+die() { echo "xorg-dummy: $*" >&2; exit 1; }
+skip() { echo "xorg-dummy: $*" >&2; exit $SKIP; }
+
+number() { # ":12" or "12" -> 12
+    n="${1#:}"
+    n="${n%%.*}"
+    case "$n" in ''|*[!0-9]*) die "not a display number: $1" ;; esac
+    echo "$n"
+}
+
+workdir() { echo "$root_dir/lab7-xorg-$1"; }
+
+answers() { # does display :$1 answer?
+    xdpyinfo -display ":$1" >/dev/null 2>&1
+}
+
+write_config() { # profile file
+    case "$1" in
+    normal|dual|dual-noprimary) vram=256000; virtual="1920 1080"
+            modes='"1920x1080" "1600x900_75" "1600x900" "1280x1024" "1024x768"' ;;
+    no1600) vram=5400; virtual="1280 1024"; modes='"1280x1024" "1024x768"' ;;
+    small)  vram=3100; virtual="1024 768"; modes='"1024x768" "800x600"' ;;
+    *) die "unknown profile: $1 (profiles: normal dual dual-noprimary no1600 small)" ;;
+    esac
+    cat >"$2" <<EOF
+Section "ServerFlags"
+    Option "DontVTSwitch" "true"
+    Option "AllowMouseOpenFail" "true"
+    Option "AutoAddDevices" "false"
+    Option "AutoAddGPU" "false"
+EndSection
+
+Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    VideoRam $vram
+EndSection
+
+Section "Monitor"
+    Identifier "monitor"
+    HorizSync 5.0-1000.0
+    VertRefresh 5.0-200.0
+    Modeline "1920x1080" 173.00 1920 2048 2248 2576 1080 1083 1088 1120
+    Modeline "1600x900_75" 151.75 1600 1704 1872 2144 900 903 908 942
+    Modeline "1600x900" 118.25 1600 1696 1856 2112 900 903 908 934
+    Modeline "1280x1024" 108.00 1280 1328 1440 1688 1024 1025 1028 1066
+    Modeline "1024x768" 63.50 1024 1072 1176 1328 768 771 775 798
+    Modeline "800x600" 38.25 800 832 912 1024 600 603 607 624
+EndSection
+
+Section "Screen"
+    Identifier "screen"
+    Device "dummy"
+    Monitor "monitor"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Modes $modes
+        Virtual $virtual
+    EndSubSection
+EndSection
+
+Section "ServerLayout"
+    Identifier "layout"
+    Screen "screen"
+EndSection
+EOF
+}
+
+arrange() { # number profile: the second monitor of the dual profiles
+    case "$2" in
+    dual|dual-noprimary)
+        d=":$1"
+        xrandr -display "$d" --addmode DUMMY1 1280x1024 &&
+            xrandr -display "$d" --output DUMMY1 --mode 1280x1024 --right-of DUMMY0 || return 1
+        if [ "$2" = dual ]; then
+            xrandr -display "$d" --output DUMMY1 --primary || return 1
+        else
+            xrandr -display "$d" --noprimary || return 1
+        fi ;;
+    esac
+    return 0
+}
+
+start_on() { # number profile -> 0 up, 2 display taken, 1 failed
+    n="$1"
+    if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then
+        return 2
+    fi
+    dir=$(workdir "$n")
+    rm -rf "$dir"
+    mkdir -p "$dir" || die "cannot create $dir"
+    write_config "$2" "$dir/xorg.conf"
+    Xorg ":$n" -noreset -nolisten tcp -novtswitch -sharevts \
+        -config "$dir/xorg.conf" -configdir "$dir" -logfile "$dir/xorg.log" \
+        >"$dir/xorg.out" 2>&1 </dev/null &
+    echo $! >"$dir/xorg.pid"
+    i=0
+    while [ $i -lt 200 ]; do # up to 20 s
+        if answers "$n"; then
+            arrange "$n" "$2"
+            return $?
+        fi
+        if ! kill -0 "$(cat "$dir/xorg.pid")" 2>/dev/null; then
+            grep -q "already active" "$dir/xorg.out" "$dir/xorg.log" 2>/dev/null && return 2
+            return 1
+        fi
+        sleep 0.1
+        i=$((i + 1))
+    done
+    kill "$(cat "$dir/xorg.pid")" 2>/dev/null
+    return 1
+}
+
+cmd_start() {
+    [ $# -eq 2 ] || die "usage: $0 start N|auto PROFILE"
+    profile="$2"
+    write_config "$profile" /dev/null
+    [ "$(id -u)" -eq 0 ] || skip "not root: Xorg with the dummy driver needs root"
+    command -v Xorg >/dev/null 2>&1 || skip "Xorg is not installed (xserver-xorg-core)"
+    [ -e /usr/lib/xorg/modules/drivers/dummy_drv.so ] ||
+        skip "the dummy video driver is not installed (xserver-xorg-video-dummy)"
+    command -v xdpyinfo >/dev/null 2>&1 || skip "xdpyinfo is not installed (x11-utils)"
+    mkdir -p /tmp/.X11-unix 2>/dev/null && chmod 1777 /tmp/.X11-unix 2>/dev/null
+    if [ "$1" = auto ]; then
+        n="${XORG_DUMMY_FIRST:-60}"
+        last=$((n + 100))
+        while [ "$n" -lt "$last" ]; do
+            # mkdir is atomic: two starts at once never pick the same number.
+            if mkdir "$root_dir/lab7-xorg-$n.claim" 2>/dev/null; then
+                start_on "$n" "$profile"
+                rc=$?
+                rmdir "$root_dir/lab7-xorg-$n.claim"
+                case $rc in
+                0) echo ":$n"; return 0 ;;
+                1) skip "Xorg did not start on :$n (see $(workdir "$n")/xorg.log)" ;;
+                esac
+            fi
+            n=$((n + 1))
+        done
+        skip "no free display number"
+    fi
+    n=$(number "$1") || exit 1
+    start_on "$n" "$profile"
+    case $? in
+    0) echo ":$n" ;;
+    2) die "display :$n is in use" ;;
+    *) skip "Xorg did not start on :$n (see $(workdir "$n")/xorg.log)" ;;
+    esac
+}
+
+stop_pid() { # pidfile
+    [ -f "$1" ] || return 0
+    pid=$(cat "$1")
+    kill "$pid" 2>/dev/null || return 0
+    i=0
+    while kill -0 "$pid" 2>/dev/null && [ $i -lt 50 ]; do
+        sleep 0.1
+        i=$((i + 1))
+    done
+    kill -9 "$pid" 2>/dev/null
+    return 0
+}
+
+cmd_stop() {
+    [ $# -eq 1 ] || die "usage: $0 stop N"
+    n=$(number "$1") || exit 1
+    dir=$(workdir "$n")
+    stop_pid "$dir/wm.pid"
+    stop_pid "$dir/xorg.pid"
+    # Keep the directory when asked, for a look at the logs.
+    [ -n "${XORG_DUMMY_KEEP:-}" ] || rm -rf "$dir"
+}
+
+cmd_dpi() {
+    [ $# -eq 2 ] || die "usage: $0 dpi N DPI"
+    n=$(number "$1") || exit 1
+    case "$2" in ''|*[!0-9]*) die "not a DPI: $2" ;; esac
+    command -v xrdb >/dev/null 2>&1 || skip "xrdb is not installed (x11-xserver-utils)"
+    echo "Xft.dpi: $2" | xrdb -nocpp -display ":$n" -merge || die "xrdb failed on :$n"
+}
+
+cmd_wm() {
+    [ $# -eq 1 ] || die "usage: $0 wm N"
+    n=$(number "$1") || exit 1
+    dir=$(workdir "$n")
+    [ -d "$dir" ] || die "no server of this script on :$n"
+    command -v openbox >/dev/null 2>&1 || skip "openbox is not installed"
+    DISPLAY=":$n" openbox --sm-disable >"$dir/wm.log" 2>&1 </dev/null &
+    echo $! >"$dir/wm.pid"
+    i=0
+    while [ $i -lt 100 ]; do # up to 10 s
+        if xprop -display ":$n" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+            return 0
+        fi
+        kill -0 "$(cat "$dir/wm.pid")" 2>/dev/null || die "openbox ended (see $dir/wm.log)"
+        sleep 0.1
+        i=$((i + 1))
+    done
+    die "openbox did not come up on :$n"
+}
+
+case "${1:-}" in
+start) shift; cmd_start "$@" ;;
+stop) shift; cmd_stop "$@" ;;
+dpi) shift; cmd_dpi "$@" ;;
+wm) shift; cmd_wm "$@" ;;
+dir) shift; [ $# -eq 1 ] || die "usage: $0 dir N"; workdir "$(number "$1")" ;;
+profiles) echo "normal dual dual-noprimary no1600 small" ;;
+*) die "usage: $0 start N|auto PROFILE | stop N | dpi N DPI | wm N | dir N | profiles" ;;
+esac

@@ -1,0 +1,40 @@
+#!/bin/sh
+# The desktop's DPI setting (Xft.dpi) changes nothing: at 120 or 192 dpi the
+# window is 1220x830 at 190,35, as at 96 dpi, and shows the very same pixels.
+#   desktop-dpi.sh DPI
+. "$(dirname "$0")/lib.sh"
+
+dpi="${1:?usage: $0 DPI}"
+x11_start normal
+
+# shown_pixels: starts the program, checks its place and size, prints a
+# checksum of its window's pixels and closes it.
+shown_pixels() {
+    lab7_start
+    win=$(lab7_window)
+    expect_outer "$win" 190 35 >&2
+    [ "$cw"x"$ch" = 1220x830 ] || fail "the window itself is ${cw}x$ch"
+    # Let every pending paint reach the screen: two equal checksums in a row.
+    last="" sum=""
+    i=0
+    while :; do
+        sum=$("$X11PROBE" checksum "$win") || fail "no checksum"
+        [ "$sum" = "$last" ] && break
+        [ $i -lt 50 ] || fail "the window's pixels do not settle"
+        last=$sum
+        sleep 0.2
+        i=$((i + 1))
+    done
+    screenshot "dpi-$2" >&2
+    "$X11PROBE" delete "$win"
+    lab7_expect_exit0 20 >&2
+    echo "$sum"
+}
+
+"$XORG_DUMMY" dpi "$x11_display" 96 || fail "cannot set Xft.dpi"
+at96=$(shown_pixels "$win" 96) || exit 1
+"$XORG_DUMMY" dpi "$x11_display" "$dpi" || fail "cannot set Xft.dpi"
+xrdb -query | grep -q "Xft.dpi:[[:space:]]*$dpi" || fail "Xft.dpi is not $dpi: $(xrdb -query)"
+atdpi=$(shown_pixels "$win" "$dpi") || exit 1
+[ "$at96" = "$atdpi" ] || fail "at $dpi dpi the window shows other pixels than at 96 dpi (see dpi-96.png, dpi-$dpi.png)"
+note "the same pixels at 96 and $dpi dpi"

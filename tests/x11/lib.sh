@@ -1,0 +1,210 @@
+# Shared steps of the real-display tests; sourced by each test script.
+#
+# The test's environment (set by CTest): LAB7 (the program), X11PROBE (the
+# probe tool), XORG_DUMMY (scripts/xorg-dummy.sh). Every test starts its own
+# Xorg server on a free display number, so tests run in parallel; the server,
+# the program and the window manager are stopped on any exit.
+
+SKIP=77
+
+: "${LAB7:?LAB7 must name the program}"
+: "${X11PROBE:?X11PROBE must name the probe tool}"
+: "${XORG_DUMMY:?XORG_DUMMY must name scripts/xorg-dummy.sh}"
+
+# The program is to use X11 whatever the caller's session is.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
+
+x11_display=""
+lab7_pid=""
+out_dir="${X11_TEST_OUT:-$PWD}"
+mkdir -p "$out_dir"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+note() { echo "-- $*"; }
+
+cleanup() {
+    rc=$?
+    if [ -n "$lab7_pid" ] && kill -0 "$lab7_pid" 2>/dev/null; then
+        kill -KILL "$lab7_pid" 2>/dev/null
+        wait "$lab7_pid" 2>/dev/null
+    fi
+    if [ -n "$x11_display" ]; then
+        if [ $rc -ne 0 ] && [ $rc -ne $SKIP ]; then
+            d=$("$XORG_DUMMY" dir "$x11_display")
+            [ -f "$d/xorg.log" ] && cp "$d/xorg.log" "$out_dir/xorg.log" 2>/dev/null
+        fi
+        "$XORG_DUMMY" stop "$x11_display"
+    fi
+    exit $rc
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+# x11_start PROFILE: a fresh server; DISPLAY is set to it.
+x11_start() {
+    x11_display=$("$XORG_DUMMY" start auto "$1")
+    rc=$?
+    if [ $rc -eq $SKIP ]; then
+        x11_display=""
+        echo "SKIP: no Xorg server with the dummy driver can be started here" >&2
+        exit $SKIP
+    fi
+    [ $rc -eq 0 ] || fail "xorg-dummy.sh start failed ($rc)"
+    export DISPLAY="$x11_display"
+    note "server $DISPLAY, profile $1"
+}
+
+x11_wm() {
+    "$XORG_DUMMY" wm "$x11_display" || fail "openbox did not start"
+}
+
+# lab7_start: the program in the background; its stderr goes to lab7.err.
+lab7_start() {
+    "$LAB7" 2>"$out_dir/lab7.err" &
+    lab7_pid=$!
+}
+
+# lab7_window: waits for the program's window and prints its id.
+lab7_window() {
+    "$X11PROBE" find lab7 30 "$lab7_pid" || {
+        cat "$out_dir/lab7.err" >&2
+        fail "the window did not appear"
+    }
+}
+
+# lab7_wait SECONDS: waits for the program to end; its status in lab7_status.
+lab7_wait() {
+    i=0
+    while kill -0 "$lab7_pid" 2>/dev/null; do
+        [ $i -lt $(($1 * 10)) ] || fail "the program did not end within $1 s"
+        sleep 0.1
+        i=$((i + 1))
+    done
+    wait "$lab7_pid"
+    lab7_status=$?
+    lab7_pid=""
+}
+
+# lab7_expect_exit0 SECONDS: it ends, with status 0 and nothing on stderr
+# but the toolkit's notes.
+lab7_expect_exit0() {
+    lab7_wait "$1"
+    [ "$lab7_status" -eq 0 ] || {
+        cat "$out_dir/lab7.err" >&2
+        fail "exit status $lab7_status, not 0"
+    }
+}
+
+# lab7_alive: the program still runs.
+lab7_alive() {
+    kill -0 "$lab7_pid" 2>/dev/null
+}
+
+# crtc OUTPUT: the output's CRTC geometry as xrandr shows it, "WxH+X+Y", or
+# "off".
+crtc() {
+    xrandr | awk -v out="$1" '$1 == out {
+        for (i = 3; i <= NF; ++i) if ($i ~ /^[0-9]+x[0-9]+\+[0-9]+\+[0-9]+$/) { print $i; found = 1; exit }
+        print "off"; found = 1; exit }
+        END { if (!found) print "missing" }'
+}
+
+# mode_name OUTPUT: the name of the output's current mode.
+mode_name() {
+    xrandr --verbose | awk -v out="$1" '/^[^ \t]/ { current = $1 }
+        current == out && /\*current/ { print $1; exit }'
+}
+
+# screen_size: the X screen's size, "WxH".
+screen_size() {
+    xrandr | awk '/^Screen / { for (i = 1; i <= NF; ++i) if ($i == "current") { print $(i + 1) "x" $(i + 3); exit } }' |
+        tr -d ','
+}
+
+expect_crtc() { # OUTPUT WxH+X+Y WHEN
+    got=$(crtc "$1")
+    [ "$got" = "$2" ] || fail "$3: $1 is $got, not $2"
+    note "$3: $1 $got"
+}
+
+expect_screen() { # WxH WHEN
+    got=$(screen_size)
+    [ "$got" = "$1" ] || fail "$2: screen is $got, not $1"
+}
+
+# geometry WIN: sets cx cy cw ch (the window) and fx fy fw fh (its frame).
+geometry() {
+    g=$("$X11PROBE" geometry "$1") || fail "no geometry of $1"
+    # shellcheck disable=SC2086
+    set -- $g
+    cx=$2 cy=$3 cw=$4 ch=$5 fx=$7 fy=$8 fw=$9 fh=${10}
+}
+
+# expect_outer WIN X Y: the outer rectangle (frame included) is X,Y 1220x830.
+expect_outer() {
+    "$X11PROBE" settle "$1" 1220 830 20 || {
+        geometry "$1"
+        fail "outer size ${fw}x$fh, not 1220x830"
+    }
+    geometry "$1"
+    [ "$fx,$fy" = "$2,$3" ] || fail "outer position $fx,$fy, not $2,$3"
+    note "window at $fx,$fy, outer ${fw}x$fh, client ${cw}x$ch at $cx,$cy"
+}
+
+# click WIN X Y: a real mouse click at client coordinates X,Y.
+click() {
+    geometry "$1"
+    xdotool mousemove --sync $((cx + $2)) $((cy + $3)) click 1 || fail "xdotool click failed"
+}
+
+# The navigation buttons' centres in client coordinates.
+button_x=1092
+exit_button_y=754
+procedure_button_y=634
+
+# watch_start WIN: records, in server order, the window's disappearance and
+# the screen's size changes; watch_end checks that the window went first and
+# the screen then came back to WxH.
+watch_start() {
+    rm -f "$out_dir/watch.txt"
+    "$X11PROBE" watch "$1" 30 >"$out_dir/watch.txt" &
+    watch_pid=$!
+    i=0
+    until grep -q ready "$out_dir/watch.txt" 2>/dev/null; do
+        [ $i -lt 100 ] || fail "the watcher did not start"
+        sleep 0.1
+        i=$((i + 1))
+    done
+}
+
+watch_end() { # WxH
+    wait "$watch_pid" || fail "no screen change after the window had gone: $(tr '\n' ' ' <"$out_dir/watch.txt")"
+    order=$(grep -v ready "$out_dir/watch.txt" | tr '\n' ' ')
+    [ "$order" = "unmap screen $1 " ] || fail "events in the order: $order (the window must go first, then the screen $1)"
+    note "the window went, then the display was set back to $1"
+}
+
+# region_sum X Y W H: a checksum of that part of the screen.
+region_sum() {
+    "$X11PROBE" checksum root "$1" "$2" "$3" "$4" || fail "no checksum of the screen"
+}
+
+# wait_change X Y W H SUM SECONDS: waits until that part of the screen no
+# longer shows what SUM was taken of.
+wait_change() {
+    i=0
+    while [ "$(region_sum "$1" "$2" "$3" "$4")" = "$5" ]; do
+        [ $i -lt $(($6 * 10)) ] || return 1
+        sleep 0.1
+        i=$((i + 1))
+    done
+}
+
+# screenshot NAME: the whole screen as NAME.png in the output folder.
+screenshot() {
+    import -display "$DISPLAY" -window root "$out_dir/$1.png" 2>/dev/null || note "no screenshot $1"
+}

@@ -1,0 +1,30 @@
+#!/bin/sh
+# Without a display the program prints one readable line on stderr and ends
+# with status 1: with DISPLAY unset, and with a DISPLAY where no server runs.
+# Needs no X server of its own.
+: "${LAB7:?LAB7 must name the program}"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# expect_refusal WHAT: runs the program in the current environment.
+expect_refusal() {
+    "$LAB7" >out.txt 2>err.txt </dev/null
+    status=$?
+    [ $status -eq 1 ] || fail "$1: exit status $status, not 1"
+    lines=$(wc -l <err.txt)
+    [ "$lines" -eq 1 ] || fail "$1: $lines lines on stderr, not one: $(cat err.txt)"
+    [ ! -s out.txt ] || fail "$1: something on stdout: $(cat out.txt)"
+    grep -qi display err.txt || fail "$1: the line does not name the display: $(cat err.txt)"
+    echo "-- $1: $(cat err.txt)"
+}
+
+(unset DISPLAY; expect_refusal "DISPLAY unset") || exit 1
+(DISPLAY=""; export DISPLAY; expect_refusal "DISPLAY empty") || exit 1
+
+n=250
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+(DISPLAY=":$n"; export DISPLAY; expect_refusal "DISPLAY :$n with no server") || exit 1

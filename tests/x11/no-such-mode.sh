@@ -1,0 +1,32 @@
+#!/bin/sh
+# Servers that cannot show 1600x900: the program runs on at the current size
+# with its 1220x830 window centred on the desktop, or at the left and top
+# edge (0,0) where the desktop is smaller than the window; nothing about the
+# display changes, at the start or at the end.
+#   no-such-mode.sh no1600   1280x1024, centred at 30,97
+#   no-such-mode.sh small    1024x768, placed at 0,0
+. "$(dirname "$0")/lib.sh"
+
+case "${1:-}" in
+no1600) size=1280x1024 at="30 97" ;;
+small) size=1024x768 at="0 0" ;;
+*) fail "usage: $0 no1600|small" ;;
+esac
+
+x11_start "$1"
+expect_crtc DUMMY0 "$size+0+0" "before the start"
+lab7_start
+win=$(lab7_window)
+# shellcheck disable=SC2086
+expect_outer "$win" $at
+[ "$cw"x"$ch" = 1220x830 ] || fail "the window itself is ${cw}x$ch"
+expect_crtc DUMMY0 "$size+0+0" "with the window up"
+expect_screen "$size" "with the window up"
+screenshot "shown-$1"
+
+"$X11PROBE" delete "$win"
+lab7_expect_exit0 20
+expect_crtc DUMMY0 "$size+0+0" "after the end"
+expect_screen "$size" "after the end"
+grep -v '^QStandardPaths' "$out_dir/lab7.err" | grep . && fail "the program reported something"
+note "nothing reported"

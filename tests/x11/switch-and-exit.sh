@@ -1,0 +1,27 @@
+#!/bin/sh
+# One monitor at 1920x1080, no window manager: the program switches to
+# 1600x900 (the 60 Hz mode, as the current refresh rate, not the 75 Hz one
+# listed first), shows its 1220x830 window at 190,35, and "выход" on the
+# title page ends it with status 0; the display is set back to 1920x1080
+# only after the window has gone.
+. "$(dirname "$0")/lib.sh"
+
+x11_start normal
+expect_crtc DUMMY0 1920x1080+0+0 "before the start"
+
+lab7_start
+win=$(lab7_window)
+expect_crtc DUMMY0 1600x900+0+0 "while the window is up"
+[ "$(mode_name DUMMY0)" = 1600x900 ] || fail "mode $(mode_name DUMMY0), not the 60 Hz 1600x900"
+expect_screen 1600x900 "while the window is up"
+expect_outer "$win" 190 35
+[ "$cx,$cy,$cw,$ch" = "190,35,1220,830" ] || fail "without a window manager the window itself is 1220x830 at 190,35"
+screenshot switched
+
+watch_start "$win"
+click "$win" $button_x $exit_button_y
+lab7_expect_exit0 20
+watch_end 1920x1080
+expect_crtc DUMMY0 1920x1080+0+0 "after the end"
+[ "$(mode_name DUMMY0)" = 1920x1080 ] || fail "mode $(mode_name DUMMY0) after the end"
+expect_screen 1920x1080 "after the end"

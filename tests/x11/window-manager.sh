@@ -1,0 +1,48 @@
+#!/bin/sh
+# Under openbox, a reparenting window manager whose frame is known only after
+# the window is mapped: the outer size still comes out 1220x830 at 190,35;
+# the frame offers no maximise or resize; Alt+F4 and the close box
+# end the program with status 0 and set the display back.
+. "$(dirname "$0")/lib.sh"
+
+x11_start normal
+x11_wm
+
+# frame_check WIN: a real frame around a smaller client area.
+frame_check() {
+    expect_outer "$1" 190 35
+    [ "$cw" -lt 1220 ] && [ "$ch" -lt 830 ] || fail "no frame around the window (client ${cw}x$ch)"
+    # The layout's content ends at 1171 x 782: nothing of it may be cut off.
+    [ "$cw" -ge 1172 ] && [ "$ch" -ge 783 ] || fail "the client area ${cw}x$ch cuts the layout off"
+    actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
+    # (openbox keeps minimising in its menu whatever a window asks; the
+    # caption bar has no button for it.)
+    for action in MAXIMIZE RESIZE; do
+        case "$actions" in *"_NET_WM_ACTION_$action"*) fail "the window manager offers $action: $actions" ;; esac
+    done
+    case "$actions" in *_NET_WM_ACTION_CLOSE*) ;; *) fail "the window manager offers no close: $actions" ;; esac
+}
+
+note "Alt+F4"
+lab7_start
+win=$(lab7_window)
+expect_crtc DUMMY0 1600x900+0+0 "with the window up"
+frame_check "$win"
+screenshot openbox
+xdotool windowactivate --sync "$win" || fail "cannot activate the window"
+watch_start "$win"
+xdotool key alt+F4
+lab7_expect_exit0 20
+watch_end 1920x1080
+expect_crtc DUMMY0 1920x1080+0+0 "after Alt+F4"
+
+note "the close box"
+lab7_start
+win=$(lab7_window)
+frame_check "$win"
+watch_start "$win"
+# openbox puts the close box at the right end of the caption bar.
+xdotool mousemove --sync $((fx + fw - 12)) $((fy + 10)) click 1
+lab7_expect_exit0 20
+watch_end 1920x1080
+expect_crtc DUMMY0 1920x1080+0+0 "after the close box"
