@@ -1,8 +1,39 @@
 #include "ui/EntryField.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace ui {
+namespace {
+
+constexpr char16_t backspaceCode = 8;
+
+bool isControlCode(QChar c) {
+    return c.unicode() < 32 || c.unicode() == 127;
+}
+
+// Keys that edit or move the caret without typing anything.
+bool isEditingKey(int key) {
+    switch (key) {
+    case Qt::Key_Delete:
+    case Qt::Key_Insert:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 EntryField::EntryField(QWidget* parent, const QRect& geometry, int maxLength) : QLineEdit(parent) {
     setMaxLength(maxLength);
@@ -14,7 +45,9 @@ EntryField::EntryField(QWidget* parent, const QRect& geometry, int maxLength) : 
     setGeometry(geometry);
 }
 
-QColor EntryField::textColour() const { return palette().color(QPalette::Active, QPalette::Text); }
+QColor EntryField::textColour() const {
+    return palette().color(QPalette::Active, QPalette::Text);
+}
 
 void EntryField::setTextColour(const QColor& colour) {
     QPalette pal = palette();
@@ -28,12 +61,12 @@ QChar EntryField::typedCharacter(const QKeyEvent& event) {
     const Qt::KeyboardModifiers mods = event.modifiers();
     const bool ctrl = mods.testFlag(Qt::ControlModifier) && !mods.testFlag(Qt::AltModifier);
     if (key == Qt::Key_Backspace)
-        return QChar(ctrl ? 127 : 8);
+        return QChar(ctrl ? 127 : backspaceCode);
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
         return QChar(13);
     if (key == Qt::Key_Escape)
         return QChar(27);
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+    if (isEditingKey(key))
         return QChar(0);
     if (ctrl) {
         if (key >= Qt::Key_A && key <= Qt::Key_Z)
@@ -46,22 +79,18 @@ QChar EntryField::typedCharacter(const QKeyEvent& event) {
         case Qt::Key_BracketRight:
             return QChar(29);
         default:
-            break;
+            return QChar(0); // Ctrl with a digit or a sign types nothing
         }
     }
     const QString text = event.text();
-    if (text.isEmpty())
+    if (text.isEmpty() || isControlCode(text.at(0)))
         return QChar(0);
-    const QChar c = text.at(0);
-    // Keys such as Delete report a control character as their text; they
-    // type nothing.
-    if (c.unicode() < 32 || c.unicode() == 127)
-        return ctrl ? c : QChar(0);
-    return c;
+    return text.at(0);
 }
 
 bool EntryField::event(QEvent* e) {
-    // A key the hook drops must not act as an editing shortcut either.
+    // A key that types a character is the field's own: no shortcut of the
+    // window or the application takes it first.
     if (e->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(e);
         if (typedCharacter(*key).unicode() != 0) {
@@ -72,27 +101,35 @@ bool EntryField::event(QEvent* e) {
     return QLineEdit::event(e);
 }
 
-void EntryField::keyPressEvent(QKeyEvent* event) {
-    QChar c = typedCharacter(*event);
-    if (c.unicode() == 0) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
+void EntryField::type(QChar c) {
     if (hook_)
         hook_(*this, c);
-    event->accept();
-    if (c.unicode() == 0)
-        return;
-    if (c.unicode() == 8) {
+    if (c.unicode() == backspaceCode) {
         QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
         QLineEdit::keyPressEvent(&backspace);
         return;
     }
-    if (c.unicode() < 32 || c.unicode() == 127)
-        return; // a control character the hook let through types nothing
-    // Insert the (possibly replaced) character as a plain keystroke.
-    QKeyEvent plain(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-    QLineEdit::keyPressEvent(&plain);
+    if (c.unicode() == 0 || isControlCode(c))
+        return; // dropped, or a control character that types nothing
+    // Inserted at the caret over the selection, within the maximum length.
+    insert(QString(c));
+}
+
+void EntryField::keyPressEvent(QKeyEvent* event) {
+    const QChar c = typedCharacter(*event);
+    if (c.unicode() == 0) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    type(c);
+}
+
+void EntryField::inputMethodEvent(QInputMethodEvent* event) {
+    // Nothing is composed in the field; committed text is typed.
+    for (const QChar c : event->commitString())
+        type(c);
+    event->accept();
 }
 
 } // namespace ui

@@ -5,15 +5,23 @@
 
 #include <functional>
 
+class QInputMethodEvent;
+
 namespace ui {
 
 // A single-line entry field with a key hook. Every key that types a
 // character, control characters included, first goes to the hook, which may
 // leave the character, replace it, or drop it by setting it to QChar(0).
 // A dropped key does nothing at all: neither the character nor the editing
-// shortcut the key would otherwise trigger. Keys that type no character
-// (Delete, arrows, Home, End, Shift+Insert, Ctrl+Insert, Shift+Delete, Tab)
-// work as usual. Input methods and drag and drop are off.
+// shortcut the key would otherwise trigger (Ctrl+A, C, V, X, Y, Z, K, U,
+// Ctrl+Shift+Z, Ctrl+Backspace, Enter, Escape...). Keys that type no
+// character (Delete, arrows, Home, End, with or without Shift, Shift+Insert,
+// Ctrl+Insert, Shift+Delete, Tab) work as usual, and so do the context menu
+// and a middle-click paste: pasted text is not filtered, only cut to the
+// maximum length. Input methods and drag and drop are off; text an input
+// method commits all the same goes through the hook character by character.
+// Focus from the keyboard selects the whole text, a mouse click selects
+// nothing.
 class EntryField : public QLineEdit {
     Q_OBJECT
 public:
@@ -27,14 +35,20 @@ public:
 
     // The character a key event types, as the field's key hook sees it:
     // Ctrl+letter gives its control code, Enter 13, Escape 27, Backspace 8
-    // (Ctrl+Backspace 127); QChar(0) for a key that types nothing.
+    // (Ctrl+Backspace 127); QChar(0) for a key that types nothing (editing
+    // and navigation keys, Tab, Ctrl with a key that is no letter).
     static QChar typedCharacter(const QKeyEvent& event);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    // Runs one typed character through the hook and lets the field take
+    // what comes out.
+    void type(QChar c);
+
     KeyHook hook_;
 };
 

@@ -187,6 +187,9 @@ private:
     // The bench's animation: n one-pixel steps down (+1) or up (-1). Returns
     // false when "сброс" ended it early.
     bool animate(int steps, int direction);
+    // Hides a bench weight, puts the loaded hanger picture in and runs the
+    // 80 steps down. Returns false when "сброс" ended it early.
+    bool hangWeight(ui::Picture& benchWeight, const ui::Picture& loadedHanger);
 
     std::uint16_t recordedWidth_ = 0;
     std::uint16_t recordedHeight_ = 0;

@@ -1,0 +1,302 @@
+// The experiment page as built: its 41 controls in the layout's order with
+// their geometry, fonts, colours, pictures and initial state.
+
+#include "BenchFixture.h"
+#include "assets/Pictures.h"
+#include "ui/Colours.h"
+
+#include <QImage>
+
+using experiment::Stage;
+
+namespace {
+
+QStringList layoutOrder() {
+    return {"Image6",     "Img_gruz", "Lbl_objav", "Label17",   "Lbl_f3",     "Label15",
+            "Lbl_l3",     "Label18",  "Lbl_uprug", "Image3",    "Img_gr_01",  "Img_gr_02",
+            "Img_gr_03",  "Img_1n_p", "Img_2n_p",  "Img_3n_p",  "SBtn_gr1",   "Img_pruz",
+            "SBtn_gr2",   "SBtn_gr3", "SBtn_graf", "SBtn_prov", "SBtn_zaver", "SBtn_sbros",
+            "Label10",    "Lbl_f1",   "Label14",   "Lbl_l1",    "Label20",    "Lbl_f2",
+            "Label22",    "Lbl_l2",   "Img_graf",  "Img_podv",  "Edit_f3",    "Edit_l3",
+            "Edit_uprug", "Edit_f1",  "Edit_l1",   "Edit_f2",   "Edit_l2"};
+}
+
+QList<QWidget*> members(const TmainForm& f) {
+    return {f.Image6,     f.Img_gruz, f.Lbl_objav, f.Label17,   f.Lbl_f3,     f.Label15,
+            f.Lbl_l3,     f.Label18,  f.Lbl_uprug, f.Image3,    f.Img_gr_01,  f.Img_gr_02,
+            f.Img_gr_03,  f.Img_1n_p, f.Img_2n_p,  f.Img_3n_p,  f.SBtn_gr1,   f.Img_pruz,
+            f.SBtn_gr2,   f.SBtn_gr3, f.SBtn_graf, f.SBtn_prov, f.SBtn_zaver, f.SBtn_sbros,
+            f.Label10,    f.Lbl_f1,   f.Label14,   f.Lbl_l1,    f.Label20,    f.Lbl_f2,
+            f.Label22,    f.Lbl_l2,   f.Img_graf,  f.Img_podv,  f.Edit_f3,    f.Edit_l3,
+            f.Edit_uprug, f.Edit_f1,  f.Edit_l1,   f.Edit_f2,   f.Edit_l2};
+}
+
+QWidget* byName(const TmainForm& f, const QString& name) {
+    const QList<QWidget*> all = members(f);
+    const qsizetype i = layoutOrder().indexOf(name);
+    return i < 0 ? nullptr : all[i];
+}
+
+bool sameFont(const QFont& a, const QFont& b) {
+    return a.family() == b.family() && a.pixelSize() == b.pixelSize() && a.bold() == b.bold() &&
+           a.italic() == b.italic();
+}
+
+} // namespace
+
+class ExperimentLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui::registerBuiltInFonts(); }
+
+    // Every control is a child of the page, named as its member, in the
+    // layout's order (which is also the order they paint in).
+    void layoutOrder() {
+        FormFixture fx;
+        const TmainForm& f = *fx.form;
+        QStringList children;
+        for (const QObject* o : f.GB2->children())
+            if (o->isWidgetType())
+                children << o->objectName();
+        QCOMPARE(children, ::layoutOrder());
+        const QList<QWidget*> all = members(f);
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            QVERIFY2(all[i], qPrintable(::layoutOrder()[i]));
+            QCOMPARE(all[i]->objectName(), ::layoutOrder()[i]);
+            QCOMPARE(all[i]->parentWidget(), f.GB2);
+        }
+    }
+
+    void pictures_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("autoSize");
+        QTest::addColumn<bool>("stretch");
+        QTest::addColumn<bool>("transparent");
+        QTest::addColumn<bool>("visible");
+        const auto row = [](const char* name, QRect g, const char* file, bool autoSize,
+                            bool stretch, bool transparent, bool visible) {
+            QTest::newRow(name) << QString::fromLatin1(name) << g << QString::fromLatin1(file)
+                                << autoSize << stretch << transparent << visible;
+        };
+        row("Image6", {128, 50, 154, 476}, "dynamometer.gif", true, false, true, true);
+        row("Img_gruz", {149, 206, 115, 151}, "hanger0.gif", true, false, true, true);
+        row("Image3", {33, 234, 91, 534}, "ruler.gif", true, false, false, true);
+        row("Img_gr_01", {368, 656, 86, 61}, "weight.gif", true, false, true, true);
+        row("Img_gr_02", {480, 656, 86, 61}, "weight.gif", true, false, true, true);
+        row("Img_gr_03", {592, 656, 86, 61}, "weight.gif", true, false, true, true);
+        row("Img_1n_p", {24, 528, 105, 17}, "hanger1.gif", false, false, true, false);
+        row("Img_2n_p", {24, 552, 105, 17}, "hanger2.gif", false, false, true, false);
+        row("Img_3n_p", {24, 576, 105, 25}, "hanger3.gif", false, false, true, false);
+        row("Img_pruz", {192, 86, 30, 120}, "spring.gif", false, true, false, true);
+        row("Img_graf", {304, 48, 340, 210}, "graph.gif", true, false, true, false);
+        row("Img_podv", {5, 54, 115, 151}, "hanger0.gif", true, false, true, false);
+    }
+
+    void pictures() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, file);
+        QFETCH(bool, autoSize);
+        QFETCH(bool, stretch);
+        QFETCH(bool, transparent);
+        QFETCH(bool, visible);
+        FormFixture fx;
+        const auto* p = qobject_cast<ui::Picture*>(byName(*fx.form, name));
+        QVERIFY(p);
+        QCOMPARE(p->geometry(), geometry);
+        QVERIFY(p->image() == assets::builtInPicture(file).image);
+        QVERIFY(!p->image().isNull());
+        QCOMPARE(p->autoSize(), autoSize);
+        QCOMPARE(p->stretch(), stretch);
+        QCOMPARE(p->transparent(), transparent);
+        QCOMPARE(!p->isHidden(), visible);
+    }
+
+    // Labels: left and top fixed, sized to the caption in Times New Roman
+    // 24 px bold italic; the prompt maroon, everything else window text.
+    void labels_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("visible");
+        const auto row = [](const char* name, QPoint at, const char* caption, bool visible) {
+            QTest::newRow(name) << QString::fromLatin1(name) << at << QString::fromUtf8(caption)
+                                << visible;
+        };
+        row("Lbl_objav", {653, 44}, "записать", false);
+        row("Label17", {701, 444}, "Сила упругости Fупр3, Н ", true);
+        row("Lbl_f3", {805, 480}, "ошибка", false);
+        row("Label15", {805, 522}, "Удлинение l3, м", true);
+        row("Lbl_l3", {805, 558}, "ошибка", false);
+        row("Label18", {693, 592}, "Жесткость пружины, Н/м", true);
+        row("Lbl_uprug", {805, 628}, "ошибка", false);
+        row("Label10", {707, 108}, "Сила упругости Fупр1, Н ", true);
+        row("Lbl_f1", {805, 144}, "ошибка", false);
+        row("Label14", {813, 202}, "Удлинение l1, м", true);
+        row("Lbl_l1", {805, 246}, "ошибка", false);
+        row("Label20", {701, 280}, "Сила упругости Fупр2, Н ", true);
+        row("Lbl_f2", {805, 324}, "ошибка", false);
+        row("Label22", {813, 366}, "Удлинение l2, м", true);
+        row("Lbl_l2", {805, 402}, "ошибка", false);
+    }
+
+    void labels() {
+        QFETCH(QString, name);
+        QFETCH(QPoint, topLeft);
+        QFETCH(QString, caption);
+        QFETCH(bool, visible);
+        FormFixture fx;
+        const auto* l = qobject_cast<ui::Label*>(byName(*fx.form, name));
+        QVERIFY(l);
+        QCOMPARE(l->pos(), topLeft);
+        QCOMPARE(l->caption(), caption);
+        QCOMPARE(!l->isHidden(), visible);
+        QVERIFY(!l->wordWrap());
+        const QFont expected = ui::layoutFont(ui::Face::TimesNewRoman, 24, ui::BoldItalic);
+        QVERIFY(sameFont(l->font(), expected));
+        // One line high, as wide as its caption (the control layer sizes it).
+        QCOMPARE(l->height(), QFontMetrics(expected).height());
+        QVERIFY(l->width() >= QFontMetrics(expected).horizontalAdvance(caption));
+        QCOMPARE(l->colour(), name == QLatin1String("Lbl_objav") ? ui::clMaroon : ui::clWindowText);
+    }
+
+    void stepButtons_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("enabled");
+        const auto row = [](const char* name, QRect g, const char* caption, bool enabled) {
+            QTest::newRow(name) << QString::fromLatin1(name) << g << QString::fromUtf8(caption)
+                                << enabled;
+        };
+        row("SBtn_gr1", {304, 336, 210, 28}, "один груз ", true);
+        row("SBtn_gr2", {304, 368, 210, 28}, "два груза", false);
+        row("SBtn_gr3", {304, 400, 210, 28}, "три груза", false);
+        row("SBtn_graf", {304, 440, 210, 28}, "показать график", false);
+        row("SBtn_prov", {304, 472, 210, 28}, "проверить", false);
+        row("SBtn_zaver", {304, 504, 210, 28}, "завершить", false);
+        row("SBtn_sbros", {792, 692, 180, 28}, "сброс", true);
+    }
+
+    void stepButtons() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        QFETCH(bool, enabled);
+        FormFixture fx;
+        const auto* b = qobject_cast<ui::StepButton*>(byName(*fx.form, name));
+        QVERIFY(b);
+        QCOMPARE(b->geometry(), geometry);
+        QCOMPARE(b->text(), caption);
+        QCOMPARE(b->isEnabled(), enabled);
+        QVERIFY(!b->isHidden());
+        QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+        QVERIFY(b->shortcut().isEmpty());
+        QVERIFY(sameFont(b->font(), ui::layoutFont(ui::Face::Arial, 24)));
+        QCOMPARE(b->palette().color(QPalette::Active, QPalette::ButtonText), ui::clWindowText);
+    }
+
+    void entryFields_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        const auto row = [](const char* name, QRect g) {
+            QTest::newRow(name) << QString::fromLatin1(name) << g;
+        };
+        row("Edit_f3", {888, 472, 81, 37});
+        row("Edit_l3", {888, 550, 81, 37});
+        row("Edit_uprug", {888, 620, 81, 37});
+        row("Edit_f1", {888, 136, 81, 37});
+        row("Edit_l1", {888, 238, 81, 37});
+        row("Edit_f2", {888, 316, 81, 37});
+        row("Edit_l2", {888, 394, 81, 37});
+    }
+
+    void entryFields() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        FormFixture fx;
+        const auto* e = qobject_cast<ui::EntryField*>(byName(*fx.form, name));
+        QVERIFY(e);
+        QCOMPARE(e->geometry(), geometry);
+        QVERIFY(e->text().isEmpty());
+        QCOMPARE(e->maxLength(), 5);
+        QVERIFY(e->hasFrame());
+        QVERIFY(!e->isReadOnly());
+        QVERIFY(e->isEnabled());
+        QVERIFY(sameFont(e->font(), ui::layoutFont(ui::Face::MsSansSerif, 24)));
+        QCOMPARE(e->textColour(), ui::clMenuText);
+        QCOMPARE(e->focusPolicy(), Qt::StrongFocus);
+    }
+
+    // The page paints its own white background and is double-buffered; the
+    // fields lie above every graphic control.
+    void page() {
+        FormFixture fx;
+        const TmainForm& f = *fx.form;
+        QVERIFY(f.GB2->hasOwnBackground());
+        QVERIFY(f.GB2->isDoubleBuffered());
+        QCOMPARE(f.GB2->width(), 0);
+        const QObjectList children = f.GB2->children();
+        qsizetype lastGraphic = -1;
+        qsizetype firstField = children.size();
+        for (qsizetype i = 0; i < children.size(); ++i) {
+            if (qobject_cast<ui::EntryField*>(children[i]))
+                firstField = std::min(firstField, i);
+            else if (children[i]->isWidgetType())
+                lastGraphic = i;
+        }
+        QVERIFY(lastGraphic < firstField);
+    }
+
+    // The spring is stretched into its 30-px box and painted opaque at every
+    // height; the prompt keeps its left edge whatever its caption and never
+    // meets the graph.
+    void springAndPrompt() {
+        BenchFixture fx;
+        TmainForm& f = fx.f();
+        for (const Stage s :
+             {Stage::Unloaded, Stage::OneWeight, Stage::TwoWeights, Stage::ThreeWeights}) {
+            if (s != Stage::Unloaded)
+                clickOn(::stepButtons(f)[std::size_t(int(s) - 1)]);
+            QCoreApplication::processEvents();
+            const QImage page = f.GB2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRect box = f.Img_pruz->geometry();
+            QCOMPARE(box.width(), 30);
+            QCOMPARE(box.height(), 120 + 80 * int(s));
+            int dark = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QRgb p = page.pixel(x, y);
+                    QVERIFY2(p != qRgb(255, 255, 255),
+                             "the spring is painted opaque over its whole box");
+                    dark += qGray(p) < 100 ? 1 : 0;
+                }
+            }
+            // The coil reaches the box's last rows: the picture is stretched.
+            bool coilAtBottom = false;
+            for (int y = box.bottom() - 12; y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    coilAtBottom = coilAtBottom || qGray(page.pixel(x, y)) < 100;
+            QVERIFY(coilAtBottom);
+            QVERIFY(dark > box.height()); // a coil, not an empty box
+        }
+        clickOn(f.SBtn_graf);
+        QCOMPARE(f.Lbl_objav->x(), 653);
+        QVERIFY(f.Img_graf->geometry().right() < f.Lbl_objav->x());
+        QCOMPARE(f.Img_graf->geometry().right(), 643);
+        typeAnswers(f, {"1"});
+        clickOn(f.SBtn_prov);
+        QCOMPARE(f.Lbl_objav->caption(), QString::fromUtf8("Данные не записаны"));
+        QCOMPARE(f.Lbl_objav->x(), 653);
+        // With three weights the hanger stays inside the page and the spring
+        // inside the dynamometer's slot.
+        QCOMPARE(f.Img_gruz->geometry().bottom(), 755);
+        QCOMPARE(f.Img_pruz->geometry().bottom(), 445);
+    }
+};
+
+QTEST_MAIN(ExperimentLayoutTest)
+#include "tst_experiment_layout.moc"
