@@ -2,6 +2,7 @@
 // closing, and the display-mode calls around the window's life.
 
 #include "FormFixture.h"
+#include "experiment/StepPause.h"
 #include "ui/Colours.h"
 
 #include <QApplication>
@@ -221,6 +222,53 @@ private slots:
         QVERIFY(f.isVisible()); // hidden only by destroyWindow()
         f.destroyWindow();
         QVERIFY(!f.isVisible());
+    }
+
+    // A close made while a handler pumps events (here the close box, then
+    // "выход" on the title page, during the first weight's animation) ends
+    // the loop only once that handler has run to its end, with the window on
+    // screen until then.
+    void closeDuringAnAnimation_data() {
+        QTest::addColumn<bool>("viaExitButton");
+        QTest::addRow("close box") << false;
+        QTest::addRow("'выход' on the title page") << true;
+    }
+
+    void closeDuringAnAnimation() {
+        QFETCH(bool, viaExitButton);
+        FormFixture fx;
+        TmainForm& f = *fx.form;
+        f.showAtStart();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTest::mouseClick(f.Btn_exp1, Qt::LeftButton);
+
+        bool visibleAfterRequest = false;
+        bool endedAfterRequest = true;
+        int handlersAtRequest = 0;
+        QTimer::singleShot(0, &f, [&] { f.SBtn_gr1->click(); });
+        QTimer::singleShot(200, &f, [&] {
+            handlersAtRequest = f.runningHandlers();
+            if (viaExitButton) {
+                QTest::mouseClick(f.Btn_tit, Qt::LeftButton);
+                QTest::mouseClick(f.Btn_close, Qt::LeftButton);
+            } else {
+                f.close();
+            }
+            visibleAfterRequest = f.isVisible();
+            endedAfterRequest = f.loopEnded();
+        });
+        QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(2); }); // a hang guard
+        QCOMPARE(QApplication::exec(), 0);
+
+        QCOMPARE(handlersAtRequest, 1); // the animation was running
+        QVERIFY(f.closeRequested());
+        QVERIFY(visibleAfterRequest);
+        QVERIFY(!endedAfterRequest);
+        QVERIFY(f.loopEnded());
+        // The interrupted handler ran to its end: hanger down, next step enabled.
+        QCOMPARE(f.Img_gruz->y(), 286);
+        QVERIFY(f.SBtn_gr2->isEnabled());
+        QVERIFY(!f.SBtn_gr1->isEnabled());
     }
 
     // Recorded size first, 1600 x 900 at creation, and the recorded size set
