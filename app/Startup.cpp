@@ -1,9 +1,13 @@
 #include "app/Startup.h"
 
 #include <QApplication>
+#include <QList>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+
+#include <cstdio>
+#include <cstdlib>
 
 #if defined(__unix__)
 #include <X11/Xlib.h>
@@ -33,6 +37,8 @@ bool displayReachable() {
         XCloseDisplay(dpy);
         return true;
     }
+    // No X display: a Wayland session may still do; if the toolkit cannot
+    // start there either, ToolkitStartGuard turns that into one line.
     return platform.isEmpty() && !qgetenv("WAYLAND_DISPLAY").isEmpty();
 #else
     return true;
@@ -48,6 +54,47 @@ void applyFixedLook(QApplication& app) {
         app.setPalette(fusion->standardPalette());
     }
 #endif
+}
+
+namespace {
+
+struct HeldMessage {
+    QString raw;
+    QString formatted;
+};
+
+QList<HeldMessage>& heldBack() {
+    static QList<HeldMessage> messages;
+    return messages;
+}
+
+QtMessageHandler g_previousHandler = nullptr;
+
+void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        // The first message held back names what failed ("could not connect
+        // to display", "Could not find the Qt platform plugin"); the fatal
+        // one itself only says that no platform could start.
+        const QString& reason = heldBack().isEmpty() ? message : heldBack().first().raw;
+        std::fprintf(stderr, "lab7: cannot open the display: %s\n",
+                     qPrintable(reason.section(QLatin1Char('\n'), 0, 0).trimmed()));
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    heldBack().append({message, qFormatLogMessage(type, context, message)});
+}
+
+} // namespace
+
+ToolkitStartGuard::ToolkitStartGuard() {
+    g_previousHandler = qInstallMessageHandler(holdOrFail);
+}
+
+ToolkitStartGuard::~ToolkitStartGuard() {
+    qInstallMessageHandler(g_previousHandler);
+    for (const HeldMessage& held : heldBack())
+        std::fprintf(stderr, "%s\n", qPrintable(held.formatted));
+    heldBack().clear();
 }
 
 } // namespace app

@@ -15,4 +15,17 @@ bool displayReachable();
 // A fixed style and palette, not the desktop theme's.
 void applyFixedLook(QApplication& app);
 
+// For the making of the application object: should the toolkit find no
+// platform it can start on (a fatal message, then an abort), the program
+// prints one line and ends with status 1 instead. The toolkit's other
+// messages meanwhile are held back and printed when this object goes, so
+// that a failure really comes out as one line.
+class ToolkitStartGuard {
+public:
+    ToolkitStartGuard();
+    ~ToolkitStartGuard();
+    ToolkitStartGuard(const ToolkitStartGuard&) = delete;
+    ToolkitStartGuard& operator=(const ToolkitStartGuard&) = delete;
+};
+
 } // namespace app

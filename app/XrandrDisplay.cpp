@@ -1,27 +1,32 @@
 #include "app/XrandrDisplay.h"
 
+#include <QGuiApplication>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <cstdlib>
+#include <thread>
 #include <vector>
 
 namespace app {
 namespace {
 
-// X errors on our own connection are recorded, not fatal: a refused mode
+// X errors on our own connection are counted, not fatal: a refused mode
 // change must leave the program running at the current size.
 int g_errors = 0;
-int recordError(Display*, XErrorEvent*) {
+int countError(Display*, XErrorEvent*) {
     ++g_errors;
     return 0;
 }
 
 class ErrorTrap {
 public:
-    explicit ErrorTrap(Display* dpy) : dpy_(dpy), previous_(XSetErrorHandler(recordError)) {
+    explicit ErrorTrap(Display* dpy) : dpy_(dpy), previous_(XSetErrorHandler(countError)) {
         g_errors = 0;
     }
     ~ErrorTrap() {
@@ -31,34 +36,36 @@ public:
     ErrorTrap(const ErrorTrap&) = delete;
     ErrorTrap& operator=(const ErrorTrap&) = delete;
 
+    // Whether the server refused anything since the last look.
+    bool refused() {
+        XSync(dpy_, False);
+        const bool any = g_errors > 0;
+        g_errors = 0;
+        return any;
+    }
+
 private:
     Display* dpy_;
     int (*previous_)(Display*, XErrorEvent*);
 };
 
-struct Resources {
-    XRRScreenResources* res = nullptr;
-    explicit Resources(Display* dpy, Window root) : res(XRRGetScreenResourcesCurrent(dpy, root)) {}
-    ~Resources() {
-        if (res)
-            XRRFreeScreenResources(res);
-    }
-    Resources(const Resources&) = delete;
-    Resources& operator=(const Resources&) = delete;
-};
-
-template <class T, void (*Free)(T*)> struct XPtr {
-    T* p = nullptr;
-    explicit XPtr(T* q) : p(q) {}
+template <class T, void (*Free)(T*)> class XPtr {
+public:
+    explicit XPtr(T* p) : p_(p) {}
     ~XPtr() {
-        if (p)
-            Free(p);
+        if (p_)
+            Free(p_);
     }
     XPtr(const XPtr&) = delete;
     XPtr& operator=(const XPtr&) = delete;
-    T* operator->() const { return p; }
-    explicit operator bool() const { return p != nullptr; }
+    T* get() const { return p_; }
+    T* operator->() const { return p_; }
+    explicit operator bool() const { return p_ != nullptr; }
+
+private:
+    T* p_;
 };
+using Resources = XPtr<XRRScreenResources, XRRFreeScreenResources>;
 using OutputInfo = XPtr<XRROutputInfo, XRRFreeOutputInfo>;
 using CrtcInfo = XPtr<XRRCrtcInfo, XRRFreeCrtcInfo>;
 
@@ -76,7 +83,35 @@ double refreshOf(const XRRModeInfo& mode) {
     return double(mode.dotClock) / (double(mode.hTotal) * double(mode.vTotal));
 }
 
-bool swapsAxes(Rotation rotation) { return (rotation & (RR_Rotate_90 | RR_Rotate_270)) != 0; }
+bool swapsAxes(Rotation rotation) {
+    return (rotation & (RR_Rotate_90 | RR_Rotate_270)) != 0;
+}
+
+ScreenSize clampedSize(unsigned width, unsigned height) {
+    return {static_cast<std::uint16_t>(std::min(width, 65535u)),
+            static_cast<std::uint16_t>(std::min(height, 65535u))};
+}
+
+struct RootSize {
+    int width = 0;
+    int height = 0;
+};
+
+RootSize rootSize(Display* dpy, Window root) {
+    Window rootReturn = 0;
+    int x = 0, y = 0;
+    unsigned w = 0, h = 0, border = 0, depth = 0;
+    if (!XGetGeometry(dpy, root, &rootReturn, &x, &y, &w, &h, &border, &depth))
+        return {};
+    return {int(w), int(h)};
+}
+
+// The toolkit's own connection, where the window's requests go.
+Display* toolkitDisplay() {
+    const auto* x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->display() : nullptr;
+}
 
 } // namespace
 
@@ -84,25 +119,46 @@ struct XrandrDisplay::Connection {
     Display* dpy = nullptr;
     Window root = 0;
     int screen = 0;
+    // The screen's pixels per millimetre when the connection was made, kept
+    // for every size change so its DPI stays what it was.
+    double pixelsPerMmX = 96.0 / 25.4;
+    double pixelsPerMmY = 96.0 / 25.4;
+    // The output whose size was recorded, and its mode then.
+    RROutput output = None;
+    RRMode recordedMode = None;
+
     ~Connection() {
         if (dpy)
             XCloseDisplay(dpy);
     }
 
-    // The primary output and its CRTC; output 0 when there is none.
+    bool lit(const XRRScreenResources* res, RROutput id, bool mustBeConnected) const {
+        const OutputInfo info(XRRGetOutputInfo(dpy, const_cast<XRRScreenResources*>(res), id));
+        return info && info->crtc != None && (!mustBeConnected || info->connection == RR_Connected);
+    }
+
+    // RandR's primary output, else the first connected one; only outputs
+    // that show something (have a CRTC) count.
     RROutput primaryOutput(const XRRScreenResources* res) const {
         const RROutput primary = XRRGetOutputPrimary(dpy, root);
-        if (primary != None) {
-            OutputInfo info(XRRGetOutputInfo(dpy, const_cast<XRRScreenResources*>(res), primary));
-            if (info && info->connection == RR_Connected && info->crtc != None)
-                return primary;
-        }
+        if (primary != None && lit(res, primary, false))
+            return primary;
         for (int i = 0; i < res->noutput; ++i) {
-            OutputInfo info(XRRGetOutputInfo(dpy, const_cast<XRRScreenResources*>(res), res->outputs[i]));
-            if (info && info->connection == RR_Connected && info->crtc != None)
+            if (lit(res, res->outputs[i], true))
                 return res->outputs[i];
         }
         return None;
+    }
+
+    // The recorded output while it still shows something, else the primary.
+    RROutput activeOutput(const XRRScreenResources* res) const {
+        if (output != None) {
+            for (int i = 0; i < res->noutput; ++i) {
+                if (res->outputs[i] == output && lit(res, output, false))
+                    return output;
+            }
+        }
+        return primaryOutput(res);
     }
 };
 
@@ -115,63 +171,123 @@ std::unique_ptr<XrandrDisplay> XrandrDisplay::open(const char* displayName) {
     if (!c->dpy)
         return nullptr;
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    if (!XRRQueryExtension(c->dpy, &eventBase, &errorBase) || !XRRQueryVersion(c->dpy, &major, &minor) ||
-        major < 1 || (major == 1 && minor < 2))
+    if (!XRRQueryExtension(c->dpy, &eventBase, &errorBase) ||
+        !XRRQueryVersion(c->dpy, &major, &minor) || major < 1 || (major == 1 && minor < 2))
         return nullptr;
     c->screen = DefaultScreen(c->dpy);
     c->root = RootWindow(c->dpy, c->screen);
+    // DisplayWidth/Height and their millimetres are those of the moment the
+    // connection was made: stale later, but consistent with each other now.
+    if (DisplayWidthMM(c->dpy, c->screen) > 0 && DisplayHeightMM(c->dpy, c->screen) > 0) {
+        c->pixelsPerMmX =
+            double(DisplayWidth(c->dpy, c->screen)) / DisplayWidthMM(c->dpy, c->screen);
+        c->pixelsPerMmY =
+            double(DisplayHeight(c->dpy, c->screen)) / DisplayHeightMM(c->dpy, c->screen);
+    }
     return std::unique_ptr<XrandrDisplay>(new XrandrDisplay(std::move(c)));
 }
 
 ScreenSize XrandrDisplay::primaryScreenSize() {
-    Resources r(c_->dpy, c_->root);
-    if (!r.res)
+    const Resources res(XRRGetScreenResourcesCurrent(c_->dpy, c_->root));
+    if (!res)
         return {};
-    const RROutput output = c_->primaryOutput(r.res);
+    const RROutput output = c_->primaryOutput(res.get());
     if (output == None)
         return {};
-    OutputInfo out(XRRGetOutputInfo(c_->dpy, r.res, output));
-    CrtcInfo crtc(XRRGetCrtcInfo(c_->dpy, r.res, out->crtc));
+    const OutputInfo out(XRRGetOutputInfo(c_->dpy, res.get(), output));
+    if (!out)
+        return {};
+    const CrtcInfo crtc(XRRGetCrtcInfo(c_->dpy, res.get(), out->crtc));
     if (!crtc || crtc->mode == None)
         return {};
-    const XRRModeInfo* mode = findMode(r.res, crtc->mode);
+    const XRRModeInfo* mode = findMode(res.get(), crtc->mode);
     if (!mode)
         return {};
-    unsigned w = mode->width, h = mode->height;
-    if (swapsAxes(crtc->rotation))
-        std::swap(w, h);
-    return {static_cast<std::uint16_t>(std::min(w, 65535u)), static_cast<std::uint16_t>(std::min(h, 65535u))};
+    c_->output = output;
+    c_->recordedMode = crtc->mode;
+    return swapsAxes(crtc->rotation) ? clampedSize(mode->height, mode->width)
+                                     : clampedSize(mode->width, mode->height);
+}
+
+// The display may change only after what the program has asked of its
+// windows has happened: a hidden window, and its window manager's frame,
+// are off the screen first.
+void XrandrDisplay::waitForHiddenWindows() {
+    if (Display* toolkit = toolkitDisplay())
+        XSync(toolkit, False);
+    std::vector<Window> hidden;
+    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (!window->isVisible() && window->handle())
+            hidden.push_back(static_cast<Window>(window->winId()));
+    }
+    if (hidden.empty())
+        return;
+    const ErrorTrap trap(c_->dpy); // a window may be destroyed meanwhile
+    const auto offScreen = [this](Window w) {
+        XWindowAttributes a{};
+        if (!XGetWindowAttributes(c_->dpy, w, &a))
+            return true;
+        if (a.map_state != IsUnmapped)
+            return false;
+        Window rootReturn = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned n = 0;
+        if (!XQueryTree(c_->dpy, w, &rootReturn, &parent, &children, &n))
+            return true;
+        if (children)
+            XFree(children);
+        if (parent == None || parent == c_->root)
+            return true;
+        XWindowAttributes frame{};
+        return !XGetWindowAttributes(c_->dpy, parent, &frame) || frame.map_state == IsUnmapped;
+    };
+    // A window manager withdraws the frame at once; one that does not is
+    // not waited for beyond a second.
+    for (int i = 0; i < 200; ++i) {
+        if (std::all_of(hidden.begin(), hidden.end(), offScreen))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 void XrandrDisplay::setMode(std::uint16_t width, std::uint16_t height) {
+    waitForHiddenWindows();
     ErrorTrap trap(c_->dpy);
-    Resources r(c_->dpy, c_->root);
-    if (!r.res)
+    const Resources res(XRRGetScreenResourcesCurrent(c_->dpy, c_->root));
+    if (!res)
         return;
-    const RROutput output = c_->primaryOutput(r.res);
+    const RROutput output = c_->activeOutput(res.get());
     if (output == None)
         return;
-    OutputInfo out(XRRGetOutputInfo(c_->dpy, r.res, output));
+    const OutputInfo out(XRRGetOutputInfo(c_->dpy, res.get(), output));
+    if (!out)
+        return;
     const RRCrtc crtcId = out->crtc;
-    CrtcInfo crtc(XRRGetCrtcInfo(c_->dpy, r.res, crtcId));
+    const CrtcInfo crtc(XRRGetCrtcInfo(c_->dpy, res.get(), crtcId));
     if (!crtc)
         return;
-    const XRRModeInfo* currentMode = findMode(r.res, crtc->mode);
+    const XRRModeInfo* currentMode = findMode(res.get(), crtc->mode);
     const double currentRefresh = currentMode ? refreshOf(*currentMode) : 0.0;
     const bool swap = swapsAxes(crtc->rotation);
 
-    // Among the output's modes of the wanted size, the one nearest the
-    // current refresh rate.
+    // Among the output's modes of the wanted size: the recorded mode when it
+    // is one of them (setting back), else the one nearest the current
+    // refresh rate.
     const XRRModeInfo* chosen = nullptr;
     for (int i = 0; i < out->nmode; ++i) {
-        const XRRModeInfo* mode = findMode(r.res, out->modes[i]);
+        const XRRModeInfo* mode = findMode(res.get(), out->modes[i]);
         if (!mode)
             continue;
         const unsigned w = swap ? mode->height : mode->width;
         const unsigned h = swap ? mode->width : mode->height;
         if (w != width || h != height)
             continue;
-        if (!chosen || std::abs(refreshOf(*mode) - currentRefresh) < std::abs(refreshOf(*chosen) - currentRefresh))
+        if (mode->id == c_->recordedMode) {
+            chosen = mode;
+            break;
+        }
+        if (!chosen || std::abs(refreshOf(*mode) - currentRefresh) <
+                           std::abs(refreshOf(*chosen) - currentRefresh))
             chosen = mode;
     }
     if (!chosen || chosen->id == crtc->mode)
@@ -181,55 +297,58 @@ void XrandrDisplay::setMode(std::uint16_t width, std::uint16_t height) {
     // it after.
     int right = int(crtc->x) + width;
     int bottom = int(crtc->y) + height;
-    for (int i = 0; i < r.res->ncrtc; ++i) {
-        if (r.res->crtcs[i] == crtcId)
+    for (int i = 0; i < res->ncrtc; ++i) {
+        if (res->crtcs[i] == crtcId)
             continue;
-        CrtcInfo other(XRRGetCrtcInfo(c_->dpy, r.res, r.res->crtcs[i]));
+        const CrtcInfo other(XRRGetCrtcInfo(c_->dpy, res.get(), res->crtcs[i]));
         if (other && other->mode != None) {
-            right = std::max(right, int(other->x + int(other->width)));
-            bottom = std::max(bottom, int(other->y + int(other->height)));
+            right = std::max(right, int(other->x) + int(other->width));
+            bottom = std::max(bottom, int(other->y) + int(other->height));
         }
     }
     int minW = 0, minH = 0, maxW = 0, maxH = 0;
-    XRRGetScreenSizeRange(c_->dpy, c_->root, &minW, &minH, &maxW, &maxH);
-    if (right > maxW || bottom > maxH)
+    if (!XRRGetScreenSizeRange(c_->dpy, c_->root, &minW, &minH, &maxW, &maxH) || right > maxW ||
+        bottom > maxH)
         return;
     right = std::max(right, minW);
     bottom = std::max(bottom, minH);
 
-    Window rootReturn = 0;
-    int gx = 0, gy = 0;
-    unsigned screenW = 0, screenH = 0, border = 0, depth = 0;
-    XGetGeometry(c_->dpy, c_->root, &rootReturn, &gx, &gy, &screenW, &screenH, &border, &depth);
-    // Keep the screen's physical size consistent with its DPI.
-    const double dpiX = DisplayWidthMM(c_->dpy, c_->screen) > 0
-                            ? double(screenW) / DisplayWidthMM(c_->dpy, c_->screen) : 96.0 / 25.4;
-    const double dpiY = DisplayHeightMM(c_->dpy, c_->screen) > 0
-                            ? double(screenH) / DisplayHeightMM(c_->dpy, c_->screen) : 96.0 / 25.4;
-    const int mmW = std::max(1, int(std::lround(right / dpiX)));
-    const int mmH = std::max(1, int(std::lround(bottom / dpiY)));
+    const RootSize before = rootSize(c_->dpy, c_->root);
+    const auto setScreen = [this](int w, int h) {
+        XRRSetScreenSize(c_->dpy, c_->root, w, h,
+                         std::max(1, int(std::lround(w / c_->pixelsPerMmX))),
+                         std::max(1, int(std::lround(h / c_->pixelsPerMmY))));
+    };
+    const int grownW = std::max(right, before.width);
+    const int grownH = std::max(bottom, before.height);
+    const bool grow = grownW != before.width || grownH != before.height;
 
-    const bool grow = unsigned(right) > screenW || unsigned(bottom) > screenH;
-    const bool shrink = unsigned(right) < screenW || unsigned(bottom) < screenH;
     XGrabServer(c_->dpy);
-    if (grow)
-        XRRSetScreenSize(c_->dpy, c_->root, std::max<int>(right, int(screenW)),
-                         std::max<int>(bottom, int(screenH)), mmW, mmH);
-    const Status status = XRRSetCrtcConfig(c_->dpy, r.res, crtcId, CurrentTime, crtc->x, crtc->y, chosen->id,
-                                           crtc->rotation, crtc->outputs, crtc->noutput);
-    if (status == RRSetConfigSuccess && (shrink || grow))
-        XRRSetScreenSize(c_->dpy, c_->root, right, bottom, mmW, mmH);
+    trap.refused();
+    bool ok = true;
+    if (grow) {
+        setScreen(grownW, grownH);
+        // The server cannot hold a larger screen (too little video memory):
+        // nothing has changed, and nothing will.
+        ok = !trap.refused();
+    }
+    if (ok) {
+        const Status status =
+            XRRSetCrtcConfig(c_->dpy, res.get(), crtcId, CurrentTime, crtc->x, crtc->y, chosen->id,
+                             crtc->rotation, crtc->outputs, crtc->noutput);
+        ok = status == RRSetConfigSuccess && !trap.refused();
+        if (ok && (right != grownW || bottom != grownH))
+            setScreen(right, bottom);
+        else if (!ok && grow)
+            setScreen(before.width, before.height);
+    }
     XUngrabServer(c_->dpy);
     XSync(c_->dpy, False);
 }
 
 QSize XrandrDisplay::desktopSize() {
-    Window rootReturn = 0;
-    int x = 0, y = 0;
-    unsigned w = 0, h = 0, border = 0, depth = 0;
-    if (!XGetGeometry(c_->dpy, c_->root, &rootReturn, &x, &y, &w, &h, &border, &depth))
-        return {};
-    return {int(w), int(h)};
+    const RootSize size = rootSize(c_->dpy, c_->root);
+    return {size.width, size.height};
 }
 
 } // namespace app

@@ -9,7 +9,9 @@ namespace app {
 // The X11 display through the XRandR library, on a connection of its own.
 // The primary output is RandR's primary output, else the first connected
 // one with a CRTC; sizes are the mode sizes of that output, not the size of
-// the whole X screen.
+// the whole X screen. The output whose size is recorded is the one every
+// later mode change goes to, and setting the recorded size back restores
+// the very mode it was recorded in.
 class XrandrDisplay : public DisplayBackend {
 public:
     // Null when no X display can be opened or RandR 1.2 is missing.
@@ -23,6 +25,7 @@ public:
 private:
     struct Connection;
     explicit XrandrDisplay(std::unique_ptr<Connection> connection);
+    void waitForHiddenWindows();
     std::unique_ptr<Connection> c_;
 };
 

@@ -12,17 +12,24 @@
 #include <QPixmap>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv) {
     app::prepareEnvironment();
     if (!app::displayReachable()) {
-        std::fprintf(stderr, "lab7: cannot open the display%s%s\n", qEnvironmentVariableIsSet("DISPLAY") ? " " : "",
-                     qgetenv("DISPLAY").constData());
+        const QByteArray display = qgetenv("DISPLAY");
+        if (display.isEmpty())
+            std::fputs("lab7: cannot open the display: DISPLAY is not set\n", stderr);
+        else
+            std::fprintf(stderr, "lab7: cannot open the display %s\n", display.constData());
         return 1;
     }
-    QApplication application(argc, argv);
+    const auto application = [&argc, argv] {
+        const app::ToolkitStartGuard oneLineOnFailure;
+        return std::make_unique<QApplication>(argc, argv);
+    }();
     QApplication::setQuitOnLastWindowClosed(false);
-    app::applyFixedLook(application);
+    app::applyFixedLook(*application);
     ui::registerBuiltInFonts();
     const QImage icon = assets::builtInPicture(QStringLiteral("icon.gif")).image;
     if (!icon.isNull())
@@ -31,10 +38,26 @@ int main(int argc, char** argv) {
     const auto backend = app::makePlatformDisplayBackend();
     const app::ScopedDisplayBackend useBackend(*backend);
 
+    // SIGINT, SIGTERM and SIGHUP close the window like the close box, from
+    // before the display is switched until it has been set back.
+    TmainForm* form = nullptr;
+    bool closeBeforeWindow = false;
+    const app::CloseSignals closeOnSignal([&form, &closeBeforeWindow] {
+        if (form)
+            form->requestClose();
+        else
+            closeBeforeWindow = true;
+    });
+
     TmainForm mainForm;
-    const app::CloseSignals closeOnSignal([&mainForm] { mainForm.requestClose(); });
+    form = &mainForm;
+    if (closeBeforeWindow)
+        mainForm.requestClose();
     mainForm.showAtStart();
-    QApplication::exec();
+    // A close requested before the loop runs has already ended it.
+    if (!mainForm.loopEnded())
+        QApplication::exec();
     mainForm.destroyWindow();
+    form = nullptr;
     return 0;
 }

@@ -16,9 +16,10 @@
 #   scripts/xorg-dummy.sh profiles          list the profiles.
 #
 # Profiles (the first mode is the current one at start):
-#   normal   one monitor: 1920x1080 (60 Hz), 1600x900 at 60 Hz and at 75 Hz
-#            (the 75 Hz one, "1600x900_75", comes first in the output's
-#            list), 1280x1024, 1024x768 and the dummy driver's VESA modes.
+#   normal   one monitor: 1920x1080 at 60 Hz and at 50 Hz ("1920x1080_50"),
+#            1600x900 at 60 Hz and at 75 Hz (the 75 Hz one, "1600x900_75",
+#            comes first in the output's list), 1280x1024, 1024x768 and the
+#            dummy driver's VESA modes.
 #   dual     as normal, plus a second monitor DUMMY1 at 1280x1024 right of
 #            DUMMY0 (screen 3200x1080); DUMMY1 is RandR's primary output.
 #   dual-noprimary  as dual, but no primary output is set.
@@ -63,7 +64,7 @@ answers() { # does display :$1 answer?
 write_config() { # profile file
     case "$1" in
     normal|dual|dual-noprimary) vram=256000; virtual="1920 1080"
-            modes='"1920x1080" "1600x900_75" "1600x900" "1280x1024" "1024x768"' ;;
+            modes='"1920x1080" "1920x1080_50" "1600x900_75" "1600x900" "1280x1024" "1024x768"' ;;
     no1600) vram=5400; virtual="1280 1024"; modes='"1280x1024" "1024x768"' ;;
     small)  vram=3100; virtual="1024 768"; modes='"1024x768" "800x600"' ;;
     *) die "unknown profile: $1 (profiles: normal dual dual-noprimary no1600 small)" ;;
@@ -87,6 +88,7 @@ Section "Monitor"
     HorizSync 5.0-1000.0
     VertRefresh 5.0-200.0
     Modeline "1920x1080" 173.00 1920 2048 2248 2576 1080 1083 1088 1120
+    Modeline "1920x1080_50" 141.50 1920 2032 2232 2544 1080 1083 1088 1114
     Modeline "1600x900_75" 151.75 1600 1704 1872 2144 900 903 908 942
     Modeline "1600x900" 118.25 1600 1696 1856 2112 900 903 908 934
     Modeline "1280x1024" 108.00 1280 1328 1440 1688 1024 1025 1028 1066

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Without a display the program prints one readable line on stderr and ends
-# with status 1: with DISPLAY unset, and with a DISPLAY where no server runs.
-# Needs no X server of its own.
+# with status 1 instead of aborting: with DISPLAY unset or empty, with a
+# DISPLAY where no server runs, and where the toolkit's platform cannot
+# start at all. Needs no X server of its own.
 : "${LAB7:?LAB7 must name the program}"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
@@ -28,3 +29,9 @@ expect_refusal() {
 n=250
 while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
 (DISPLAY=":$n"; export DISPLAY; expect_refusal "DISPLAY :$n with no server") || exit 1
+
+# A platform the toolkit cannot start on: it would abort after several lines.
+(unset DISPLAY; QT_QPA_PLATFORM=nosuchplatform; export QT_QPA_PLATFORM
+    expect_refusal "QT_QPA_PLATFORM=nosuchplatform") || exit 1
+(unset DISPLAY; WAYLAND_DISPLAY=lab7-no-such-compositor; export WAYLAND_DISPLAY
+    expect_refusal "WAYLAND_DISPLAY with no compositor") || exit 1

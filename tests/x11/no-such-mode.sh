@@ -3,17 +3,25 @@
 # with its 1220x830 window centred on the desktop, or at the left and top
 # edge (0,0) where the desktop is smaller than the window; nothing about the
 # display changes, at the start or at the end.
-#   no-such-mode.sh no1600   1280x1024, centred at 30,97
-#   no-such-mode.sh small    1024x768, placed at 0,0
+#   no-such-mode.sh no1600         1280x1024, centred at 30,97
+#   no-such-mode.sh no1600-listed  the same server, with a 1600x900 mode added
+#                                  to the output's list: offered, but the
+#                                  server has no memory for such a screen
+#   no-such-mode.sh small          1024x768, placed at 0,0
 . "$(dirname "$0")/lib.sh"
 
 case "${1:-}" in
-no1600) size=1280x1024 at="30 97" ;;
-small) size=1024x768 at="0 0" ;;
+no1600 | no1600-listed) size=1280x1024 at="30 97" profile=no1600 ;;
+small) size=1024x768 at="0 0" profile=small ;;
 *) fail "usage: $0 no1600|small" ;;
 esac
 
-x11_start "$1"
+x11_start $profile
+if [ "$1" = no1600-listed ]; then
+    xrandr --newmode 1600x900 118.25 1600 1696 1856 2112 900 903 908 934 &&
+        xrandr --addmode DUMMY0 1600x900 || fail "cannot add the mode"
+    xrandr | grep -q '^ *1600x900 ' || fail "the mode is not listed"
+fi
 expect_crtc DUMMY0 "$size+0+0" "before the start"
 lab7_start
 win=$(lab7_window)

@@ -2,7 +2,8 @@
 # Two monitors: DUMMY0 1920x1080 at 0,0 and DUMMY1 1280x1024 right of it.
 # The program records and switches only the primary output (RandR's primary,
 # else the first connected one), leaves the other monitor alone, centres its
-# window on the whole desktop and sets that same output back at the end.
+# window on the whole desktop and sets that same output back at the end, even
+# when another output has become the primary one meanwhile.
 #   primary-output.sh dual            DUMMY1 is primary
 #   primary-output.sh dual-noprimary  no primary: DUMMY0, the first connected
 . "$(dirname "$0")/lib.sh"
@@ -28,6 +29,9 @@ expect_screen "$screen" "with the window up"
 # shellcheck disable=SC2086
 expect_outer "$win" $at
 screenshot "shown-$1"
+# The user makes the other monitor the primary one while the program runs.
+if [ "$1" = dual ]; then other=DUMMY0; else other=DUMMY1; fi
+xrandr --output $other --primary || fail "cannot make $other primary"
 
 "$X11PROBE" delete "$win"
 lab7_expect_exit0 20
