@@ -1,7 +1,6 @@
 #include "ui/Label.h"
 
-#include "ui/TextLayout.h"
-
+#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -10,7 +9,7 @@ namespace ui {
 
 Label::Label(QWidget* parent, const QRect& geometry, const QString& caption, const Options& options)
     : QWidget(parent), caption_(caption), colour_(options.colour), wordWrap_(options.wordWrap),
-      wrapWidth_(geometry.width()) {
+      wrapWidth_(geometry.width()), measure_(options.font) {
     setFocusPolicy(Qt::NoFocus);
     setFont(options.font);
     setGeometry(geometry);
@@ -37,33 +36,40 @@ int Label::lineHeight() const {
     return QFontMetrics(font()).height();
 }
 
+void Label::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        measure_ = TextMeasure(font());
+        adjustSize();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
 void Label::adjustSize() {
-    const QFontMetrics fm(font());
-    lines_ = layoutLines(caption_, fm, wordWrap_, wrapWidth_);
+    lines_ = layoutLines(caption_, measure_, wordWrap_, wrapWidth_);
     int inkLeft = 0;
     int textRight = 0;
     for (const QString& line : lines_) {
-        if (line.trimmed().isEmpty()) {
-            textRight = std::max(textRight, fm.horizontalAdvance(line));
+        const int advance = measure_.advance(line);
+        textRight = std::max(textRight, advance);
+        if (line.trimmed().isEmpty())
             continue;
-        }
-        const QRect ink = fm.boundingRect(line);
+        const QRect ink = measure_.inkBounds(line);
         inkLeft = std::min(inkLeft, ink.left());
-        textRight = std::max({textRight, fm.horizontalAdvance(line), ink.left() + ink.width()});
+        textRight = std::max(textRight, ink.left() + ink.width());
     }
     textLeft_ = -inkLeft;
     const int width = wordWrap_ ? wrapWidth_ : textLeft_ + textRight;
-    resize(width, fm.height() * static_cast<int>(lines_.size()));
+    resize(width, lineHeight() * static_cast<int>(lines_.size()));
 }
 
 void Label::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(colour_);
-    p.setFont(font());
     const QFontMetrics fm(font());
     int y = fm.ascent();
     for (const QString& line : lines_) {
-        p.drawText(textLeft_, y, line);
+        measure_.draw(p, textLeft_, y, line);
         y += fm.height();
     }
 }

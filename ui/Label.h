@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Fonts.h"
+#include "ui/TextLayout.h"
 
 #include <QColor>
 #include <QStringList>
@@ -11,7 +12,8 @@ namespace ui {
 // A label draws only its text, left-aligned from its top-left corner, over
 // whatever lies beneath. It sizes itself to its text: without word wrap as
 // wide as its longest line, with word wrap keeping its width; in both cases
-// as high as its lines, one font height (ascent + descent) a line.
+// as high as its lines, one font height (ascent + descent) a line. Widths
+// are those of ui::TextMeasure, the same on every machine.
 //
 // Glyphs that reach outside their advance (the slanted tails of an italic
 // face, an antialiased last column) are never cut off: a label without word
@@ -42,6 +44,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void adjustSize();
@@ -52,6 +55,7 @@ private:
     int wrapWidth_;
     int textLeft_ = 0;
     QStringList lines_;
+    TextMeasure measure_;
 };
 
 } // namespace ui

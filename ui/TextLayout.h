@@ -1,10 +1,55 @@
 #pragma once
 
-#include <QFontMetrics>
+#include <QFont>
+#include <QHash>
+#include <QPoint>
+#include <QRawFont>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
+class QPainter;
+
 namespace ui {
+
+// Lays out and draws one line of text the way the layout was measured: each
+// glyph advances by its design width rounded to whole pixels at the font's
+// size, with no kerning, as the Windows text calls do. The advances thus do
+// not depend on how the rasteriser hints the glyphs (FreeType's interpreter
+// version, the desktop's hinting settings), so a text breaks into the same
+// lines on every machine, and it is drawn exactly as wide as it was measured.
+// A text with a character the face has no glyph for is measured and drawn by
+// Qt's own text layout instead, with font fallback.
+class TextMeasure {
+public:
+    explicit TextMeasure(const QFont& font);
+
+    // The width of a line: the sum of its glyphs' advances.
+    int advance(const QString& text) const;
+    // The pixels a line's glyphs cover, drawn with its origin at x 0 on the
+    // baseline y 0 (negative left: a glyph reaches left of the origin).
+    QRect inkBounds(const QString& text) const;
+    // Draws a line with its origin at x, on the baseline y, in the pen colour.
+    void draw(QPainter& painter, int x, int baseline, const QString& text) const;
+
+    const QFont& font() const { return font_; }
+
+private:
+    struct Glyphs {
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+        int width = 0;
+        bool complete = false; // every character has a glyph in the face
+    };
+    Glyphs shape(const QString& text) const;
+    int glyphAdvance(quint32 glyph) const;
+
+    QFont font_;
+    QRawFont raw_;    // at the font's pixel size, as it is drawn
+    QRawFont design_; // at one pixel per design unit
+    qreal pixelsPerUnit_ = 0;
+    mutable QHash<quint32, int> advances_;
+};
 
 // Breaks a caption into the lines a label shows, the way the Windows word
 // break does it:
@@ -16,7 +61,7 @@ namespace ui {
 //   and is never broken; only spaces are break points, not hyphens or slashes.
 // Spaces at the end of a paragraph stay on its last line but never make it
 // wrap.
-QStringList layoutLines(const QString& text, const QFontMetrics& metrics, bool wordWrap,
+QStringList layoutLines(const QString& text, const TextMeasure& measure, bool wordWrap,
                         int maxWidth);
 
 // The caption's paragraphs: its text split at CR LF, lone LF and lone CR.

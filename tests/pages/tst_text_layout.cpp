@@ -33,13 +33,13 @@ qint64 darkness(const QImage& image) {
 // The leftmost inked column of a text drawn with its origin at x 0.
 int inkLeft(const QFont& font, const QString& text) {
     const QFontMetrics fm(font);
-    QImage image(fm.horizontalAdvance(text) + 80, fm.height(), QImage::Format_RGB32);
+    const ui::TextMeasure measure(font);
+    QImage image(measure.advance(text) + 80, fm.height(), QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter p(&image);
-        p.setFont(font);
         p.setPen(Qt::black);
-        p.drawText(40, fm.ascent(), text);
+        measure.draw(p, 40, fm.ascent(), text);
     }
     for (int x = 0; x < image.width(); ++x)
         for (int y = 0; y < image.height(); ++y)
@@ -107,8 +107,8 @@ private slots:
         QFETCH(QString, widthOf);
         QFETCH(int, delta);
         QFETCH(QStringList, lines);
-        const QFontMetrics fm(arial24());
-        QCOMPARE(ui::layoutLines(text, fm, wrap, fm.horizontalAdvance(widthOf) + delta), lines);
+        const ui::TextMeasure measure(arial24());
+        QCOMPARE(ui::layoutLines(text, measure, wrap, measure.advance(widthOf) + delta), lines);
     }
 
     // Whatever a glyph reaches outside its advance is still drawn: the label
@@ -158,15 +158,15 @@ private slots:
         QCOMPARE(label.textLeft(), -reachLeft);
 
         // The same lines drawn freely, with nothing to clip them.
+        const ui::TextMeasure measure(font);
         QImage free(parent.size(), QImage::Format_RGB32);
         free.fill(Qt::white);
         {
             QPainter p(&free);
-            p.setFont(font);
             p.setPen(Qt::black);
             int y = origin.y() + fm.ascent();
             for (const QString& line : label.lines()) {
-                p.drawText(origin.x() + label.textLeft(), y, line);
+                measure.draw(p, origin.x() + label.textLeft(), y, line);
                 y += fm.height();
             }
         }
@@ -177,13 +177,57 @@ private slots:
         if (!wrap) {
             int widest = 0;
             for (const QString& line : label.lines())
-                widest = std::max(widest, fm.horizontalAdvance(line));
+                widest = std::max(widest, measure.advance(line));
             QVERIFY(label.width() >= widest);
             QVERIFY2(label.width() <= widest + label.textLeft() + 3,
                      qPrintable(QStringLiteral("%1 for %2").arg(label.width()).arg(widest)));
         } else {
             QCOMPARE(label.width(), wrapWidth);
         }
+    }
+
+    // A text is as wide as its glyphs' design advances rounded at the font's
+    // size, however the glyphs are hinted; and it is drawn that wide.
+    void advancesIgnoreHinting_data() {
+        QTest::addColumn<int>("hinting");
+        QTest::addRow("no hinting") << int(QFont::PreferNoHinting);
+        QTest::addRow("vertical hinting") << int(QFont::PreferVerticalHinting);
+        QTest::addRow("default hinting") << int(QFont::PreferDefaultHinting);
+    }
+    void advancesIgnoreHinting() {
+        QFETCH(int, hinting);
+        QFont other = arial24();
+        other.setHintingPreference(QFont::HintingPreference(hinting));
+        const ui::TextMeasure full(arial24());
+        const ui::TextMeasure hinted(other);
+        const QString text = u("динамометра для каждого опыта по формуле k = F/x. Результаты");
+        QCOMPARE(hinted.advance(text), full.advance(text));
+
+        // The sum of the single glyphs' advances, each in whole pixels.
+        int sum = 0;
+        for (const QChar c : text)
+            sum += full.advance(QString(c));
+        QCOMPARE(full.advance(text), sum);
+
+        // Drawn, the last glyph ends where the measure says.
+        const QString tail = text.right(1);
+        QCOMPARE(full.inkBounds(text).right(),
+                 full.advance(text.chopped(1)) + full.inkBounds(tail).right());
+    }
+
+    // A character the face has no glyph for still gets measured and drawn.
+    void missingGlyphsFallBack() {
+        const ui::TextMeasure measure(arial24());
+        const QString text = QString::fromUtf8("\u2603 \u4e2d");
+        QVERIFY(measure.advance(text) > 0);
+        QImage image(200, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            p.setPen(Qt::black);
+            measure.draw(p, 10, 30, text);
+        }
+        QVERIFY(darkness(image) > 0);
     }
 
     // The measures the layout is drawn in: one line of Arial 24 px is 27 px.
