@@ -4,7 +4,6 @@
 // content is not looked at, only their size and transparency.
 
 #include "PageShot.h"
-#include "ui/TextLayout.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -350,9 +349,10 @@ private slots:
                     expected = kBlack.rgb();
                 else if (run.what == QLatin1String("grey"))
                     expected = kGrey.rgb();
+                else if (const auto* picture = qobject_cast<ui::Picture*>(controls.value(run.what)))
+                    expected = picturePixel(*picture, at);
                 else
-                    expected =
-                        picturePixel(*qobject_cast<ui::Picture*>(controls.value(run.what)), at);
+                    QFAIL(qPrintable(QStringLiteral("no picture named %1").arg(run.what)));
                 const QRgb seen = shot.pixel(at) | 0xff000000u;
                 if (seen != expected)
                     QFAIL(qPrintable(QStringLiteral("(%1, %2): %3 where %4 (%5) belongs")
