@@ -23,6 +23,10 @@ void prepareEnvironment() {
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
     qunsetenv("QT_USE_PHYSICAL_DPI");
+    // Nor by the desktop's font DPI (Xft.dpi): the logical DPI is that of
+    // the layout, 96, so fonts given in points and the style's DPI-scaled
+    // metrics come out as at 96 dpi too.
+    qputenv("QT_FONT_DPI", "96");
     // The look is fixed: no desktop platform theme (KDE, GTK) restyles it.
     qunsetenv("QT_QPA_PLATFORMTHEME");
     qunsetenv("QT_STYLE_OVERRIDE");

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Under openbox, a reparenting window manager whose frame is known only after
 # the window is mapped: the outer size still comes out 1220x830 at 190,35;
-# the frame offers no maximise or resize; Alt+F4 and the close box
+# the frame offers no maximise or resize; once the window manager has
+# activated the window, "заставка" holds the keyboard focus; Alt+F4 and the close box
 # end the program with status 0 and set the display back.
 . "$(dirname "$0")/lib.sh"
 
@@ -30,6 +31,12 @@ expect_crtc DUMMY0 1600x900+0+0 "with the window up"
 frame_check "$win"
 screenshot openbox
 xdotool windowactivate --sync "$win" || fail "cannot activate the window"
+# From "заставка", Tab reaches "ход работы" and Space presses it: the marker
+# moves beside it.
+marker_sum=$(region_sum $((cx + 999)) $((cy + 620)) 10 25)
+xdotool key Tab space
+wait_change $((cx + 999)) $((cy + 620)) 10 25 "$marker_sum" 10 ||
+    fail "Tab and Space from the first focus did not press \"ход работы\""
 watch_start "$win"
 xdotool key alt+F4
 lab7_expect_exit0 20
