@@ -7,6 +7,7 @@
 #include "ui/Picture.h"
 #include "ui/PushButton.h"
 #include "ui/StepButton.h"
+#include "ui/TextLayout.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -198,11 +199,13 @@ private slots:
         if (wrap) {
             QCOMPARE(label.width(), width);
         } else {
-            const QFontMetrics fm(label.font());
+            // As wide as its longest line, plus any ink overhanging its end.
+            const ui::TextMeasure measure(label.font());
             int widest = 0;
             for (const QString& line : label.lines())
-                widest = std::max(widest, fm.horizontalAdvance(line));
-            QCOMPARE(label.width(), widest);
+                widest = std::max(widest, measure.advance(line));
+            QVERIFY2(label.width() >= widest && label.width() <= widest + 3,
+                     qPrintable(QString("width %1, longest line %2").arg(label.width()).arg(widest)));
         }
         // Growing to the right keeps the left edge.
         label.setCaption(text + QStringLiteral(" x"));
