@@ -19,6 +19,11 @@ struct Entry {
     long count;
 };
 
+int distance(QRgb a, QRgb b) {
+    const int dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
+    return 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+}
+
 // Median cut over the picture's colour histogram; ties are broken by the
 // colour value so the same picture always gives the same palette.
 std::vector<QRgb> medianCut(std::vector<Entry> entries, int wanted) {
@@ -26,7 +31,9 @@ std::vector<QRgb> medianCut(std::vector<Entry> entries, int wanted) {
         std::vector<Entry> items;
     };
     std::vector<Box> boxes{Box{std::move(entries)}};
-    auto channel = [](QRgb c, int ch) { return ch == 0 ? qRed(c) : ch == 1 ? qGreen(c) : qBlue(c); };
+    auto channel = [](QRgb c, int ch) {
+        return ch == 0 ? qRed(c) : ch == 1 ? qGreen(c) : qBlue(c);
+    };
     while (static_cast<int>(boxes.size()) < wanted) {
         int best = -1;
         int bestChannel = 0;
@@ -84,9 +91,41 @@ std::vector<QRgb> medianCut(std::vector<Entry> entries, int wanted) {
     return palette;
 }
 
-int distance(QRgb a, QRgb b) {
-    const int dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
-    return 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+// A few rounds of k-means over the histogram, starting from the median cut:
+// each colour goes to its nearest palette entry, each movable entry moves to
+// the weighted mean of its colours. The first `fixed` entries stay as they are.
+void refine(std::vector<QRgb>& palette, size_t fixed, const std::vector<Entry>& entries) {
+    constexpr int rounds = 8;
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<double> r(palette.size()), g(palette.size()), b(palette.size()),
+            n(palette.size());
+        for (const Entry& e : entries) {
+            size_t best = 0;
+            int bestDistance = 1 << 30;
+            for (size_t i = 0; i < palette.size(); ++i) {
+                const int d = distance(e.colour, palette[i]);
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = i;
+                }
+            }
+            r[best] += qRed(e.colour) * double(e.count);
+            g[best] += qGreen(e.colour) * double(e.count);
+            b[best] += qBlue(e.colour) * double(e.count);
+            n[best] += double(e.count);
+        }
+        bool moved = false;
+        for (size_t i = fixed; i < palette.size(); ++i) {
+            if (n[i] == 0)
+                continue;
+            const QRgb mean =
+                qRgb(int(r[i] / n[i] + 0.5), int(g[i] / n[i] + 0.5), int(b[i] / n[i] + 0.5));
+            moved = moved || mean != palette[i];
+            palette[i] = mean;
+        }
+        if (!moved)
+            break;
+    }
 }
 
 int writeToArray(GifFileType* gif, const GifByteType* data, int length) {
@@ -119,20 +158,30 @@ QByteArray encodeGif(const QImage& source, const GifOptions& options) {
         for (const auto& [c, n] : histogram)
             colours.push_back(c);
     } else {
-        std::vector<Entry> entries;
+        // The exact colours come first and never move; the rest of the
+        // palette is cut from the other colours and then refined.
+        std::vector<Entry> all, others;
         for (const auto& [c, n] : histogram) {
+            all.push_back({c, n});
             if (!options.exactColours.contains(c))
-                entries.push_back({c, n});
+                others.push_back({c, n});
         }
-        int wanted = available;
         for (QRgb c : options.exactColours) {
-            if (histogram.count(c)) {
+            if (histogram.count(c) && static_cast<int>(colours.size()) < available)
                 colours.push_back(c);
-                --wanted;
+        }
+        const size_t fixed = colours.size();
+        const std::vector<QRgb> cut =
+            medianCut(std::move(others), available - static_cast<int>(fixed));
+        colours.insert(colours.end(), cut.begin(), cut.end());
+        refine(colours, fixed, all);
+        // Only the key may be pure black in a transparent picture.
+        if (options.transparent) {
+            for (QRgb& c : colours) {
+                if (c == keyColour)
+                    c = nearBlack;
             }
         }
-        const std::vector<QRgb> cut = medianCut(std::move(entries), wanted);
-        colours.insert(colours.end(), cut.begin(), cut.end());
     }
 
     // Lay the palette out with the key colour in its own slot.
@@ -181,7 +230,8 @@ QByteArray encodeGif(const QImage& source, const GifOptions& options) {
     EGifSetGifVersion(gif, true);
     std::vector<GifColorType> mapColours;
     for (QRgb c : palette)
-        mapColours.push_back(GifColorType{GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))});
+        mapColours.push_back(
+            GifColorType{GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))});
     ColorMapObject* map = GifMakeMapObject(1 << bits, mapColours.data());
     bool ok = EGifPutScreenDesc(gif, width, height, bits, 0, map) == GIF_OK;
     if (ok && options.transparent) {
