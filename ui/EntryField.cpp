@@ -1,7 +1,11 @@
 #include "ui/EntryField.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
 
 namespace ui {
 namespace {
@@ -123,6 +127,28 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     type(c);
+}
+
+QMenu* EntryField::createContextMenu() {
+    QMenu* menu = createStandardContextMenu();
+    if (!menu)
+        return nullptr;
+    for (QAction* action : menu->actions())
+        action->setText(action->text().section(u'\t', 0, 0));
+    return menu;
+}
+
+void EntryField::contextMenuEvent(QContextMenuEvent* event) {
+    if (const QPointer<QMenu> menu = createContextMenu()) {
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+    }
+}
+
+QVariant EntryField::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled)
+        return false;
+    return QLineEdit::inputMethodQuery(query);
 }
 
 void EntryField::inputMethodEvent(QInputMethodEvent* event) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QInputMethodEvent;
+class QMenu;
 
 namespace ui {
 
@@ -39,9 +40,18 @@ public:
     // and navigation keys, Tab, Ctrl with a key that is no letter).
     static QChar typedCharacter(const QKeyEvent& event);
 
+    // The context menu: undo, redo, cut, copy, paste, delete, select all,
+    // without the shortcut hints of keys the field does not take.
+    QMenu* createContextMenu();
+
+    using QLineEdit::inputMethodQuery;
+    // Tells the platform that the field takes no input method.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
 
 private:

@@ -1,8 +1,10 @@
 #pragma once
 
-// A main window for the bench's tests: shown offscreen on the experiment
-// page, with the animation's pause cut to nothing so that the tests stay
-// quick (the steps, their order and their repaints are unchanged).
+// A main window for the bench's tests, with the animation's pause cut to
+// nothing so that the tests stay quick (the steps and their order are
+// unchanged). Shown offscreen on the experiment page, every step is also
+// repainted; tests that look at no pixel may leave the window unshown,
+// which skips the painting.
 
 #include "FormFixture.h"
 #include "experiment/Stage.h"
@@ -15,9 +17,10 @@
 #include <optional>
 
 struct BenchFixture : FormFixture {
-    explicit BenchFixture(bool show = true) {
+    enum Showing { Shown, Unshown };
+    explicit BenchFixture(Showing showing = Shown) {
         experiment::setStepPause(std::chrono::milliseconds(0));
-        if (show) {
+        if (showing == Shown) {
             form->showAtStart();
             QApplication::setActiveWindow(form.get());
             if (!QTest::qWaitForWindowExposed(form.get()))

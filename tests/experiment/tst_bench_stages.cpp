@@ -2,6 +2,7 @@
 // walk the whole stage table is checked; during the animations the order in
 // which the pupil sees things change.
 
+#include "AnimationWatch.h"
 #include "BenchFixture.h"
 #include "ui/Colours.h"
 
@@ -82,53 +83,6 @@ bool anyFieldFilled(const TmainForm& f) {
     return false;
 }
 
-// Watches the hanger and the spring through one animation: every move, every
-// resize and every repaint of the hanger, in the order they happen.
-class AnimationWatch : public QObject {
-public:
-    struct Event {
-        enum Kind { Move, Resize, Paint } kind;
-        int hangerTop;
-        int springHeight;
-    };
-
-    explicit AnimationWatch(TmainForm& f) : f_(f) {
-        f.Img_gruz->installEventFilter(this);
-        f.Img_pruz->installEventFilter(this);
-    }
-    ~AnimationWatch() override {
-        f_.Img_gruz->removeEventFilter(this);
-        f_.Img_pruz->removeEventFilter(this);
-    }
-
-    std::function<void(int move)> onMove; // called at each move, 1-based
-    QList<Event> events;
-
-    int count(Event::Kind k) const {
-        return static_cast<int>(std::count_if(events.begin(), events.end(),
-                                              [k](const Event& e) { return e.kind == k; }));
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        const int top = f_.Img_gruz->y();
-        const int spring = f_.Img_pruz->height();
-        if (watched == f_.Img_gruz && e->type() == QEvent::Move) {
-            events.append({Event::Move, top, spring});
-            if (onMove)
-                onMove(count(Event::Move));
-        } else if (watched == f_.Img_pruz && e->type() == QEvent::Resize) {
-            events.append({Event::Resize, top, spring});
-        } else if (watched == f_.Img_gruz && e->type() == QEvent::Paint) {
-            events.append({Event::Paint, top, spring});
-        }
-        return false;
-    }
-
-private:
-    TmainForm& f_;
-};
-
 } // namespace
 
 class BenchStagesTest : public QObject {
@@ -204,7 +158,7 @@ private slots:
         QFETCH(int, stage);
         QFETCH(QString, prompt);
         QFETCH(bool, fieldsEmpty);
-        BenchFixture fx;
+        BenchFixture fx(BenchFixture::Unshown);
         TmainForm& f = fx.f();
         for (const QString& a : actions)
             perform(f, a);
