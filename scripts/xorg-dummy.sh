@@ -130,33 +130,70 @@ arrange() { # number profile: the second monitor of the dual profiles
     return 0
 }
 
+# alive PID: the process runs (a zombie, killed but not yet reaped, does not).
+alive() {
+    [ -n "$1" ] && [ -r "/proc/$1/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null
+}
+
+# older_than_a_minute PATH
+older_than_a_minute() {
+    [ -n "$(find "$1" -maxdepth 0 -mmin +1 2>/dev/null)" ]
+}
+
+# claim N: makes N's work directory, which holds the number from the start
+# until the server is gone (mkdir is atomic: two starts at once never get
+# the same number). A directory whose server no longer runs, and that no
+# stop is busy with, is left over from a run that was killed: it is taken
+# over.
+claim() {
+    dir=$(workdir "$1")
+    mkdir "$dir" 2>/dev/null && return 0
+    [ -f "$dir/xorg.pid" ] || older_than_a_minute "$dir" || return 1
+    alive "$(cat "$dir/xorg.pid" 2>/dev/null)" && return 1
+    [ -e "$dir/stopping" ] && ! older_than_a_minute "$dir/stopping" && return 1
+    # Only one of several starts can move it away.
+    mv "$dir" "$dir.stale.$$" 2>/dev/null || return 1
+    rm -rf "$dir.stale.$$"
+    mkdir "$dir" 2>/dev/null
+}
+
+# held_elsewhere N: an X server that this script did not start uses :N.
+held_elsewhere() {
+    [ -f "/tmp/.X$1-lock" ] && alive "$(tr -d ' ' <"/tmp/.X$1-lock" 2>/dev/null)"
+}
+
 start_on() { # number profile -> 0 up, 2 display taken, 1 failed
     n="$1"
-    if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then
+    claim "$n" || return 2
+    dir=$(workdir "$n")
+    if held_elsewhere "$n"; then
+        rmdir "$dir"
         return 2
     fi
-    dir=$(workdir "$n")
-    rm -rf "$dir"
-    mkdir -p "$dir" || die "cannot create $dir"
     write_config "$2" "$dir/xorg.conf"
     Xorg ":$n" -noreset -nolisten tcp -novtswitch -sharevts \
         -config "$dir/xorg.conf" -configdir "$dir" -logfile "$dir/xorg.log" \
         >"$dir/xorg.out" 2>&1 </dev/null &
-    echo $! >"$dir/xorg.pid"
+    pid=$!
+    echo $pid >"$dir/xorg.pid"
     i=0
     while [ $i -lt 200 ]; do # up to 20 s
         if answers "$n"; then
-            arrange "$n" "$2"
-            return $?
+            arrange "$n" "$2" && return 0
+            stop_pid "$dir/xorg.pid"
+            return 1
         fi
-        if ! kill -0 "$(cat "$dir/xorg.pid")" 2>/dev/null; then
-            grep -q "already active" "$dir/xorg.out" "$dir/xorg.log" 2>/dev/null && return 2
+        if ! alive $pid; then
+            if grep -q "already active" "$dir/xorg.out" "$dir/xorg.log" 2>/dev/null; then
+                rm -rf "$dir"
+                return 2
+            fi
             return 1
         fi
         sleep 0.1
         i=$((i + 1))
     done
-    kill "$(cat "$dir/xorg.pid")" 2>/dev/null
+    stop_pid "$dir/xorg.pid"
     return 1
 }
 
@@ -169,24 +206,20 @@ cmd_start() {
     [ -e /usr/lib/xorg/modules/drivers/dummy_drv.so ] ||
         skip "the dummy video driver is not installed (xserver-xorg-video-dummy)"
     command -v xdpyinfo >/dev/null 2>&1 || skip "xdpyinfo is not installed (x11-utils)"
-    mkdir -p /tmp/.X11-unix 2>/dev/null && chmod 1777 /tmp/.X11-unix 2>/dev/null
+    command -v xrandr >/dev/null 2>&1 || skip "xrandr is not installed (x11-xserver-utils)"
+    mkdir -p "$root_dir" /tmp/.X11-unix 2>/dev/null && chmod 1777 /tmp/.X11-unix 2>/dev/null
     if [ "$1" = auto ]; then
         n="${XORG_DUMMY_FIRST:-60}"
         last=$((n + 100))
         while [ "$n" -lt "$last" ]; do
-            # mkdir is atomic: two starts at once never pick the same number.
-            if mkdir "$root_dir/lab7-xorg-$n.claim" 2>/dev/null; then
-                start_on "$n" "$profile"
-                rc=$?
-                rmdir "$root_dir/lab7-xorg-$n.claim"
-                case $rc in
-                0) echo ":$n"; return 0 ;;
-                1) skip "Xorg did not start on :$n (see $(workdir "$n")/xorg.log)" ;;
-                esac
-            fi
+            start_on "$n" "$profile"
+            case $? in
+            0) echo ":$n"; return 0 ;;
+            1) skip "Xorg did not start on :$n (see $(workdir "$n")/xorg.log)" ;;
+            esac
             n=$((n + 1))
         done
-        skip "no free display number"
+        skip "no free display number from ${XORG_DUMMY_FIRST:-60} on"
     fi
     n=$(number "$1") || exit 1
     start_on "$n" "$profile"
@@ -197,16 +230,23 @@ cmd_start() {
     esac
 }
 
-stop_pid() { # pidfile
+stop_pid() { # pidfile: ends the process and waits until it has gone
     [ -f "$1" ] || return 0
     pid=$(cat "$1")
-    kill "$pid" 2>/dev/null || return 0
+    alive "$pid" || return 0
+    kill "$pid" 2>/dev/null
     i=0
-    while kill -0 "$pid" 2>/dev/null && [ $i -lt 50 ]; do
+    while alive "$pid" && [ $i -lt 100 ]; do # up to 10 s
         sleep 0.1
         i=$((i + 1))
     done
+    alive "$pid" || return 0
     kill -9 "$pid" 2>/dev/null
+    i=0
+    while alive "$pid" && [ $i -lt 50 ]; do
+        sleep 0.1
+        i=$((i + 1))
+    done
     return 0
 }
 
@@ -214,10 +254,17 @@ cmd_stop() {
     [ $# -eq 1 ] || die "usage: $0 stop N"
     n=$(number "$1") || exit 1
     dir=$(workdir "$n")
+    [ -d "$dir" ] || return 0
+    : >"$dir/stopping"
     stop_pid "$dir/wm.pid"
     stop_pid "$dir/xorg.pid"
-    # Keep the directory when asked, for a look at the logs.
-    [ -n "${XORG_DUMMY_KEEP:-}" ] || rm -rf "$dir"
+    # The number is free again only now that the server has gone. Keep the
+    # directory when asked, for a look at the logs.
+    if [ -n "${XORG_DUMMY_KEEP:-}" ]; then
+        mv "$dir" "$dir.kept.$$" && echo "xorg-dummy: logs kept in $dir.kept.$$" >&2
+    else
+        rm -rf "$dir"
+    fi
 }
 
 cmd_dpi() {
@@ -241,7 +288,7 @@ cmd_wm() {
         if xprop -display ":$n" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
             return 0
         fi
-        kill -0 "$(cat "$dir/wm.pid")" 2>/dev/null || die "openbox ended (see $dir/wm.log)"
+        alive "$(cat "$dir/wm.pid")" || die "openbox ended (see $dir/wm.log)"
         sleep 0.1
         i=$((i + 1))
     done

@@ -7,12 +7,12 @@
 dpi="${1:?usage: $0 DPI}"
 x11_start normal
 
-# shown_pixels: starts the program, checks its place and size, prints a
-# checksum of its window's pixels and closes it.
+# shown_pixels NAME: starts the program, checks its place and size, sets
+# pixels to a checksum of its window's pixels and closes it.
 shown_pixels() {
     lab7_start
-    win=$(lab7_window)
-    expect_outer "$win" 190 35 >&2
+    lab7_window
+    expect_outer "$win" 190 35
     [ "$cw"x"$ch" = 1220x830 ] || fail "the window itself is ${cw}x$ch"
     # Let every pending paint reach the screen: two equal checksums in a row.
     last="" sum=""
@@ -25,16 +25,18 @@ shown_pixels() {
         sleep 0.2
         i=$((i + 1))
     done
-    screenshot "dpi-$2" >&2
+    screenshot "dpi-$1"
     "$X11PROBE" delete "$win"
-    lab7_expect_exit0 20 >&2
-    echo "$sum"
+    lab7_expect_exit0 20
+    pixels=$sum
 }
 
 "$XORG_DUMMY" dpi "$x11_display" 96 || fail "cannot set Xft.dpi"
-at96=$(shown_pixels "$win" 96) || exit 1
+shown_pixels 96
+at96=$pixels
 "$XORG_DUMMY" dpi "$x11_display" "$dpi" || fail "cannot set Xft.dpi"
 xrdb -query | grep -q "Xft.dpi:[[:space:]]*$dpi" || fail "Xft.dpi is not $dpi: $(xrdb -query)"
-atdpi=$(shown_pixels "$win" "$dpi") || exit 1
+shown_pixels "$dpi"
+atdpi=$pixels
 [ "$at96" = "$atdpi" ] || fail "at $dpi dpi the window shows other pixels than at 96 dpi (see dpi-96.png, dpi-$dpi.png)"
 note "the same pixels at 96 and $dpi dpi"

@@ -7,7 +7,7 @@
 
 x11_start normal
 lab7_start
-win=$(lab7_window)
+lab7_window
 expect_outer "$win" 190 35
 
 # Without a window manager nobody gives the window the keyboard focus.
@@ -16,14 +16,14 @@ xdotool windowfocus --sync "$win" || fail "cannot focus the window"
 # Keys and clicks are handled in order: once the marker has moved after a
 # click that follows the Escape, the Escape has been handled too.
 marker_x=$((cx + 999))
-sum=$(region_sum $marker_x $((cy + 620)) 10 25)
+sum=$(region_sum $marker_x $((cy + 620)) 10 25) || exit 1
 xdotool key Escape
 click "$win" $button_x $procedure_button_y
 wait_change $marker_x $((cy + 620)) 10 25 "$sum" 10 || fail "the marker did not move beside \"ход работы\""
 lab7_alive || fail "Escape on the title page ended the program"
 "$X11PROBE" find lab7 1 "$lab7_pid" >/dev/null || fail "Escape on the title page hid the window"
 
-sum=$(region_sum $marker_x $((cy + 580)) 10 25)
+sum=$(region_sum $marker_x $((cy + 580)) 10 25) || exit 1
 xdotool key Escape
 # "выход" away from the title page only goes back to it.
 click "$win" $button_x $exit_button_y

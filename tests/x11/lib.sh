@@ -16,6 +16,7 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT
 
 x11_display=""
 lab7_pid=""
+watch_pid=""
 out_dir="${X11_TEST_OUT:-$PWD}"
 mkdir -p "$out_dir"
 
@@ -32,6 +33,7 @@ cleanup() {
         kill -KILL "$lab7_pid" 2>/dev/null
         wait "$lab7_pid" 2>/dev/null
     fi
+    [ -n "$watch_pid" ] && kill "$watch_pid" 2>/dev/null
     if [ -n "$x11_display" ]; then
         if [ $rc -ne 0 ] && [ $rc -ne $SKIP ]; then
             d=$("$XORG_DUMMY" dir "$x11_display")
@@ -46,6 +48,12 @@ trap 'exit 1' INT TERM HUP
 
 # x11_start PROFILE: a fresh server; DISPLAY is set to it.
 x11_start() {
+    for tool in xrandr:x11-xserver-utils xdotool:xdotool xprop:x11-utils xdpyinfo:x11-utils; do
+        command -v "${tool%%:*}" >/dev/null 2>&1 || {
+            echo "SKIP: ${tool%%:*} is not installed (Debian package ${tool#*:}; scripts/deps.sh test)" >&2
+            exit $SKIP
+        }
+    done
     x11_display=$("$XORG_DUMMY" start auto "$1")
     rc=$?
     if [ $rc -eq $SKIP ]; then
@@ -68,9 +76,9 @@ lab7_start() {
     lab7_pid=$!
 }
 
-# lab7_window: waits for the program's window and prints its id.
+# lab7_window: waits for the program's window; its id goes to win.
 lab7_window() {
-    "$X11PROBE" find lab7 30 "$lab7_pid" || {
+    win=$("$X11PROBE" find lab7 30 "$lab7_pid") || {
         cat "$out_dir/lab7.err" >&2
         fail "the window did not appear"
     }
@@ -182,7 +190,9 @@ watch_start() {
 }
 
 watch_end() { # WxH
-    wait "$watch_pid" || fail "no screen change after the window had gone: $(tr '\n' ' ' <"$out_dir/watch.txt")"
+    w=$watch_pid
+    watch_pid=""
+    wait "$w" || fail "no screen change after the window had gone: $(tr '\n' ' ' <"$out_dir/watch.txt")"
     order=$(grep -v ready "$out_dir/watch.txt" | tr '\n' ' ')
     [ "$order" = "unmap screen $1 " ] || fail "events in the order: $order (the window must go first, then the screen $1)"
     note "the window went, then the display was set back to $1"

@@ -24,7 +24,7 @@ if [ "$1" = no1600-listed ]; then
 fi
 expect_crtc DUMMY0 "$size+0+0" "before the start"
 lab7_start
-win=$(lab7_window)
+lab7_window
 # shellcheck disable=SC2086
 expect_outer "$win" $at
 [ "$cw"x"$ch" = 1220x830 ] || fail "the window itself is ${cw}x$ch"

@@ -22,7 +22,7 @@ expect_crtc DUMMY1 1280x1024+1920+0 "before the start"
 expect_screen 3200x1080 "before the start"
 
 lab7_start
-win=$(lab7_window)
+lab7_window
 expect_crtc DUMMY0 "$switched_0" "with the window up"
 expect_crtc DUMMY1 "$switched_1" "with the window up"
 expect_screen "$screen" "with the window up"

@@ -10,7 +10,7 @@ xrandr --output DUMMY0 --mode 1920x1080_50 || fail "cannot set 1920x1080_50"
 [ "$(mode_name DUMMY0)" = 1920x1080_50 ] || fail "the server runs $(mode_name DUMMY0)"
 
 lab7_start
-win=$(lab7_window)
+lab7_window
 expect_crtc DUMMY0 1600x900+0+0 "with the window up"
 [ "$(mode_name DUMMY0)" = 1600x900 ] || fail "switched to $(mode_name DUMMY0), not the 60 Hz 1600x900"
 "$X11PROBE" delete "$win"

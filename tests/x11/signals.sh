@@ -7,7 +7,7 @@ x11_start normal
 for sig in TERM INT HUP; do
     note "SIG$sig"
     lab7_start
-    win=$(lab7_window)
+    lab7_window
     expect_crtc DUMMY0 1600x900+0+0 "with the window up"
     watch_start "$win"
     kill -s "$sig" "$lab7_pid"

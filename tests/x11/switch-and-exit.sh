@@ -10,7 +10,7 @@ x11_start normal
 expect_crtc DUMMY0 1920x1080+0+0 "before the start"
 
 lab7_start
-win=$(lab7_window)
+lab7_window
 expect_crtc DUMMY0 1600x900+0+0 "while the window is up"
 [ "$(mode_name DUMMY0)" = 1600x900 ] || fail "mode $(mode_name DUMMY0), not the 60 Hz 1600x900"
 expect_screen 1600x900 "while the window is up"

@@ -7,11 +7,13 @@
 x11_start normal
 lab7_start
 first_pid=$lab7_pid
-first=$(lab7_window)
+lab7_window
+first=$win
 expect_crtc DUMMY0 1600x900+0+0 "with the first copy up"
 
 lab7_start
-second=$(lab7_window)
+lab7_window
+second=$win
 [ "$first" != "$second" ] || fail "the second copy shows no window of its own"
 expect_outer "$second" 190 35
 expect_crtc DUMMY0 1600x900+0+0 "with both copies up"

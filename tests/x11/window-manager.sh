@@ -26,14 +26,14 @@ frame_check() {
 
 note "Alt+F4"
 lab7_start
-win=$(lab7_window)
+lab7_window
 expect_crtc DUMMY0 1600x900+0+0 "with the window up"
 frame_check "$win"
 screenshot openbox
 xdotool windowactivate --sync "$win" || fail "cannot activate the window"
 # From "заставка", Tab reaches "ход работы" and Space presses it: the marker
 # moves beside it.
-marker_sum=$(region_sum $((cx + 999)) $((cy + 620)) 10 25)
+marker_sum=$(region_sum $((cx + 999)) $((cy + 620)) 10 25) || exit 1
 xdotool key Tab space
 wait_change $((cx + 999)) $((cy + 620)) 10 25 "$marker_sum" 10 ||
     fail "Tab and Space from the first focus did not press \"ход работы\""
@@ -45,7 +45,7 @@ expect_crtc DUMMY0 1920x1080+0+0 "after Alt+F4"
 
 note "the close box"
 lab7_start
-win=$(lab7_window)
+lab7_window
 frame_check "$win"
 watch_start "$win"
 # openbox puts the close box at the right end of the caption bar.
