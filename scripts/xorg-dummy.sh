@@ -3,17 +3,25 @@
 # real X display whose mode can be switched (Xvfb cannot switch modes).
 #
 # Usage:
-#   scripts/xorg-dummy.sh start N|auto PROFILE   start a server on display :N
-#       (auto: the first free number from $XORG_DUMMY_FIRST, default 60),
-#       wait until it answers and print its display name (":N") on stdout.
-#   scripts/xorg-dummy.sh stop N            stop the server of :N (and its window
-#       manager), remove its files; safe to call when nothing runs.
-#   scripts/xorg-dummy.sh dpi N DPI         set Xft.dpi on :N (e.g. 120, 192) through
-#       the root window's resources, as a desktop's DPI setting does.
-#   scripts/xorg-dummy.sh wm N              start openbox on :N and wait until it
-#       manages windows (frame margins left/top/right/bottom 1/20/1/1).
-#   scripts/xorg-dummy.sh dir N             print the server's work directory.
-#   scripts/xorg-dummy.sh profiles          list the profiles.
+#   scripts/xorg-dummy.sh start N|auto PROFILE
+#       Start a server on display :N (auto: the first free number from
+#       $XORG_DUMMY_FIRST, default 60; use auto wherever tests may run in
+#       parallel), wait until it answers, print its display name (":N") on
+#       stdout. Needs root.
+#   scripts/xorg-dummy.sh stop N|:N
+#       Stop the server of :N and its window manager, wait until they have
+#       gone, remove the work directory (kept, renamed, when XORG_DUMMY_KEEP
+#       is set). Safe to call when nothing runs; call it on every exit path
+#       (trap ... EXIT), or the number stays taken.
+#   scripts/xorg-dummy.sh dpi N|:N DPI
+#       Set Xft.dpi (e.g. 120, 192) in the root window's resources, as a
+#       desktop's DPI setting does; programs started afterwards see it.
+#   scripts/xorg-dummy.sh wm N|:N
+#       Start openbox and wait until it manages windows (frame margins
+#       left/top/right/bottom 1/20/1/1; Alt+F4 closes; its close box sits
+#       12 px left of the frame's right edge, 10 px below its top).
+#   scripts/xorg-dummy.sh dir N|:N      print the server's work directory
+#   scripts/xorg-dummy.sh profiles      list the profiles
 #
 # Profiles (the first mode is the current one at start):
 #   normal   one monitor: 1920x1080 at 60 Hz and at 50 Hz ("1920x1080_50"),
@@ -29,8 +37,11 @@
 #            smaller than the program's window.
 #
 # Every server has a work directory $XORG_DUMMY_ROOT/lab7-xorg-N (default
-# root: $TMPDIR or /tmp) with its config (xorg.conf), log (xorg.log), the
-# server's pid (xorg.pid) and, after "wm", openbox's log and pid.
+# root /tmp, where X keeps its own locks) with its config (xorg.conf), log
+# (xorg.log), the server's pid (xorg.pid) and, after "wm", openbox's log and
+# pid. The directory claims the number from "start" until "stop" is done.
+# The output is DUMMY0 (DUMMY1 too in the dual profiles); "xrandr" shows
+# and changes the modes as on real hardware.
 #
 # Exit status: 0 done; 77 the server cannot be started here (not root, Xorg
 # or the dummy driver missing, the server did not come up): the reason is
@@ -43,7 +54,7 @@
 set -u
 
 SKIP=77
-root_dir="${XORG_DUMMY_ROOT:-${TMPDIR:-/tmp}}"
+root_dir="${XORG_DUMMY_ROOT:-/tmp}"
 
 die() { echo "xorg-dummy: $*" >&2; exit 1; }
 skip() { echo "xorg-dummy: $*" >&2; exit $SKIP; }
