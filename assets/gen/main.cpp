@@ -3,6 +3,7 @@
 // folder of the Liberation fonts the pictures' lettering is set in.
 
 #include "Catalogue.h"
+#include "IconSet.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,5 +41,6 @@ int main(int argc, char** argv) {
             ++failures;
         }
     }
+    failures += artgen::writeIconSet(out);
     return failures == 0 ? 0 : 1;
 }
