@@ -89,6 +89,11 @@ class BenchStagesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's own pause, before any test shortens it.
+    void stepPauseIsTenMilliseconds() {
+        QCOMPARE(experiment::stepPause(), std::chrono::milliseconds(10));
+    }
+
     void walk_data() {
         QTest::addColumn<QStringList>("actions");
         QTest::addColumn<int>("stage");
