@@ -21,7 +21,7 @@ struct PixelLine {
     int at;
 };
 
-// A run spec: "8-359 grey; 360 black; 368-776 Image7". Each run names a
+// A list of runs: "8-359 grey; 360 black; 368-776 Image7". Each run names a
 // colour (white, black, grey) or a picture control whose pixels must show.
 struct Run {
     int from;
@@ -29,9 +29,9 @@ struct Run {
     QString what;
 };
 
-QList<Run> parseRuns(const QString& spec) {
+QList<Run> parseRuns(const QString& text) {
     QList<Run> runs;
-    for (const QString& part : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString& part : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QStringList words = part.trimmed().split(QLatin1Char(' '));
         const QStringList ends = words.at(0).split(QLatin1Char('-'));
         runs.append({ends.at(0).toInt(), ends.at(ends.size() - 1).toInt(), words.at(1)});
