@@ -37,7 +37,7 @@ int clampByte(double v) {
 // The text's outline turned a quarter turn clockwise, its letters' height
 // across `columns` and its middle on the row `middleRow`.
 QPainterPath turned(const QString& text, const QRect& columns, double middleRow) {
-    const QPainterPath upright = textOutline(outlineFont(Family::Serif, false), text);
+    const QPainterPath upright = textOutline(outlineFont(Family::Serif, true), text);
     const QRectF ink = upright.boundingRect();
     const double scale = columns.width() / ink.height();
     QTransform t;
