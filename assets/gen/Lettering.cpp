@@ -35,6 +35,22 @@ QPainterPath fitToBox(const QPainterPath& outline, const QRect& box) {
     return t.map(outline);
 }
 
+QPainterPath fitToBoxOnBaseline(const QPainterPath& outline, const QRect& box, int baselineRow) {
+    const QRectF ink = outline.boundingRect(); // the baseline is y 0
+    const double sx = box.width() / ink.width();
+    const double baseline = baselineRow + 1.0;
+    const double above = (baseline - box.top()) / -ink.top();
+    const double below =
+        ink.bottom() > 0 ? (box.top() + box.height() - baseline) / ink.bottom() : 1.0;
+    QPainterPath out = outline;
+    for (int i = 0; i < out.elementCount(); ++i) {
+        const QPainterPath::Element e = out.elementAt(i);
+        const double y = e.y < 0 ? e.y * above : e.y * below;
+        out.setElementPositionAt(i, box.left() + (e.x - ink.left()) * sx, baseline + y);
+    }
+    return out;
+}
+
 QPainterPath fitHeight(const QPainterPath& outline, const QRect& columns, int top, int height) {
     const QRectF ink = outline.boundingRect();
     const double scale = height / ink.height();

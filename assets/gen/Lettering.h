@@ -25,6 +25,12 @@ QPainterPath fitToBox(const QPainterPath& outline, const QRect& box);
 // top + height - 1, and centres it on the columns of `columns`.
 QPainterPath fitHeight(const QPainterPath& outline, const QRect& columns, int top, int height);
 
+// Like fitToBox, and the text's baseline lands on the lower edge of row
+// `baselineRow`: what stands above the baseline and what hangs below it are
+// scaled each on its own, so that both the letters' feet and their tops fall
+// on pixel edges.
+QPainterPath fitToBoxOnBaseline(const QPainterPath& outline, const QRect& box, int baselineRow);
+
 // Scales the outline evenly so that its ink spans exactly the columns of
 // `columns`, with the text's baseline on the lower edge of row `baselineRow`.
 QPainterPath fitWidth(const QPainterPath& outline, const QRect& columns, int baselineRow);

@@ -67,7 +67,8 @@ QImage drawDynamometer() {
     fillOutline(p, fitToBox(textOutline(bold, QString::fromUtf8("Н")), QRect(15, 43, 16, 20)),
                 black);
     fillOutline(p,
-                fitToBox(textOutline(bold, QString::fromUtf8("динамометр")), QRect(31, 13, 96, 12)),
+                fitToBoxOnBaseline(textOutline(bold, QString::fromUtf8("динамометр")),
+                                   QRect(31, 13, 96, 12), 21),
                 QColor(126, 126, 126));
 
     for (const QPointF c :

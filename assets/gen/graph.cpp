@@ -74,7 +74,8 @@ QImage drawGraph() {
         p, fitWidth(textOutline(italic, QString::fromUtf8("Δl, см")), QRect(273, 0, 62, 1), 198),
         black);
     fillOutline(p,
-                fitToBox(textOutline(serif, QString::fromUtf8("F упр, Н")), QRect(42, 5, 90, 23)),
+                fitToBoxOnBaseline(textOutline(serif, QString::fromUtf8("F упр, Н")),
+                                   QRect(42, 5, 90, 23), 22),
                 black);
     p.end();
     return flattenOverWhite(layer);
