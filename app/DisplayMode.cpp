@@ -22,6 +22,8 @@ ScopedDisplayBackend::ScopedDisplayBackend(DisplayBackend& backend) : previous_(
     current() = &backend;
 }
 
-ScopedDisplayBackend::~ScopedDisplayBackend() { current() = previous_; }
+ScopedDisplayBackend::~ScopedDisplayBackend() {
+    current() = previous_;
+}
 
 } // namespace app

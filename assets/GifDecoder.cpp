@@ -41,7 +41,8 @@ DecodedGif decodeGif(const QByteArray& data) {
         return result;
 
     const SavedImage& frame = gif->SavedImages[0];
-    const ColorMapObject* map = frame.ImageDesc.ColorMap ? frame.ImageDesc.ColorMap : gif->SColorMap;
+    const ColorMapObject* map =
+        frame.ImageDesc.ColorMap ? frame.ImageDesc.ColorMap : gif->SColorMap;
     if (!map)
         return result;
 
@@ -55,8 +56,9 @@ DecodedGif decodeGif(const QByteArray& data) {
         return result;
 
     QImage image(width, height, QImage::Format_ARGB32);
-    const GifColorType background =
-        gif->SBackGroundColor < map->ColorCount ? map->Colors[gif->SBackGroundColor] : GifColorType{0, 0, 0};
+    const GifColorType background = gif->SBackGroundColor < map->ColorCount
+                                        ? map->Colors[gif->SBackGroundColor]
+                                        : GifColorType{0, 0, 0};
     image.fill(qRgb(background.Red, background.Green, background.Blue));
 
     const GifImageDesc& desc = frame.ImageDesc;
@@ -70,7 +72,8 @@ DecodedGif decodeGif(const QByteArray& data) {
             if (px < 0 || px >= width)
                 continue;
             const int index = frame.RasterBits[y * desc.Width + x];
-            const GifColorType c = index < map->ColorCount ? map->Colors[index] : GifColorType{0, 0, 0};
+            const GifColorType c =
+                index < map->ColorCount ? map->Colors[index] : GifColorType{0, 0, 0};
             const int alpha = index == gcb.TransparentColor ? 0 : 255;
             line[px] = qRgba(c.Red, c.Green, c.Blue, alpha);
         }

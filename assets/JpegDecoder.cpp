@@ -49,7 +49,8 @@ bool decodeInto(const QByteArray& data, Decoded* out) {
     out->height = info.output_height;
     out->pixels.resize(static_cast<size_t>(out->width) * out->height * 3);
     while (info.output_scanline < out->height) {
-        JSAMPROW row = out->pixels.data() + static_cast<size_t>(info.output_scanline) * out->width * 3;
+        JSAMPROW row =
+            out->pixels.data() + static_cast<size_t>(info.output_scanline) * out->width * 3;
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);

@@ -7,7 +7,7 @@ namespace assets {
 
 // A built-in picture, decoded once from the program's resources.
 struct BuiltInPicture {
-    QImage image;                 // ARGB32; key-colour pixels have alpha 0
+    QImage image; // ARGB32; key-colour pixels have alpha 0
     bool hasTransparentColour = false;
     bool isNull() const { return image.isNull(); }
 };

@@ -42,8 +42,8 @@ void registerBuiltInFonts() {
     if (g_registered)
         return;
     g_registered = true;
-    for (const char* file :
-         {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSerif-BoldItalic.ttf"}) {
+    for (const char* file : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
+                             "LiberationSerif-BoldItalic.ttf"}) {
         const QByteArray data =
             assets::builtInResource(QStringLiteral("fonts/") + QString::fromLatin1(file));
         if (!data.isEmpty())
@@ -51,7 +51,9 @@ void registerBuiltInFonts() {
     }
 }
 
-bool usesBuiltInFaces() { return !systemHas(namedFamily(Face::Arial)); }
+bool usesBuiltInFaces() {
+    return !systemHas(namedFamily(Face::Arial));
+}
 
 QFont layoutFont(Face face, int pixelSize, FontStyle style) {
     const QString named = namedFamily(face);

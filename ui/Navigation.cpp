@@ -15,10 +15,18 @@ void TmainForm::showPage(int index) {
     Img_ind->move(Img_ind->x(), markerTops[index]);
 }
 
-void TmainForm::Btn_titClick(QObject*) { showPage(0); }
-void TmainForm::Btn_teorClick(QObject*) { showPage(1); }
-void TmainForm::Btn_exp1Click(QObject*) { showPage(2); }
-void TmainForm::Btn_voprClick(QObject*) { showPage(3); }
+void TmainForm::Btn_titClick(QObject*) {
+    showPage(0);
+}
+void TmainForm::Btn_teorClick(QObject*) {
+    showPage(1);
+}
+void TmainForm::Btn_exp1Click(QObject*) {
+    showPage(2);
+}
+void TmainForm::Btn_voprClick(QObject*) {
+    showPage(3);
+}
 
 void TmainForm::Btn_closeClick(QObject* Sender) {
     if (GB0->width() == shownWidth)

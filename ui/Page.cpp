@@ -14,7 +14,9 @@ Page::Page(QWidget* parent, const QString& caption, const QRect& geometry)
     setGeometry(geometry);
 }
 
-void Page::setWidth(int width) { resize(width, height()); }
+void Page::setWidth(int width) {
+    resize(width, height());
+}
 
 void Page::setOwnBackground(bool own) {
     ownBackground_ = own;

@@ -16,10 +16,13 @@ PushButton::PushButton(QWidget* parent, const QRect& geometry, const QString& ca
     setGeometry(geometry);
 }
 
-void PushButton::paintEvent(QPaintEvent*) { paintButtonFace(*this); }
+void PushButton::paintEvent(QPaintEvent*) {
+    paintButtonFace(*this);
+}
 
 void PushButton::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
         click();
         event->accept();
         return;

@@ -17,6 +17,8 @@ StepButton::StepButton(QWidget* parent, const QRect& geometry, const QString& ca
     setEnabled(enabled);
 }
 
-void StepButton::paintEvent(QPaintEvent*) { paintButtonFace(*this); }
+void StepButton::paintEvent(QPaintEvent*) {
+    paintButtonFace(*this);
+}
 
 } // namespace ui

@@ -43,7 +43,9 @@ TmainForm::TmainForm(QWidget* parent)
     FormCreate(this);
 }
 
-TmainForm::~TmainForm() { destroyWindow(); }
+TmainForm::~TmainForm() {
+    destroyWindow();
+}
 
 void TmainForm::FormCreate(QObject*) {
     const app::ScreenSize screen = app::displayBackend().primaryScreenSize();
@@ -58,7 +60,9 @@ void TmainForm::FormCreate(QObject*) {
     GB2->setDoubleBuffered(true);
 }
 
-void TmainForm::FormDestroy(QObject*) { SetDisplayMode(recordedWidth_, recordedHeight_); }
+void TmainForm::FormDestroy(QObject*) {
+    SetDisplayMode(recordedWidth_, recordedHeight_);
+}
 
 void TmainForm::showAtStart() {
     const QSize desktop = app::displayBackend().desktopSize();

@@ -9,7 +9,9 @@ namespace {
 
 const QRect pageGeometry(8, 8, TmainForm::shownWidth, 775);
 
-QRect navButton(int top) { return {1012, top, 160, 28}; }
+QRect navButton(int top) {
+    return {1012, top, 160, 28};
+}
 
 } // namespace
 

@@ -13,7 +13,9 @@ GifOptions transparentGif(int paletteSize = 256, int transparentIndex = 255) {
     return o;
 }
 
-GifOptions opaqueGif() { return GifOptions{}; }
+GifOptions opaqueGif() {
+    return GifOptions{};
+}
 
 } // namespace
 

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
         const QImage picture = entry.draw();
         if (picture.size() != entry.size) {
             std::fprintf(stderr, "lab7-artgen: %s is %dx%d, expected %dx%d\n", entry.file,
-                         picture.width(), picture.height(), entry.size.width(), entry.size.height());
+                         picture.width(), picture.height(), entry.size.width(),
+                         entry.size.height());
             ++failures;
             continue;
         }
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
                                      ? artgen::encodeGif(picture, entry.gif)
                                      : artgen::encodeJpeg(picture);
         QFile file(out.filePath(QString::fromLatin1(entry.file)));
-        if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) ||
+            file.write(bytes) != bytes.size()) {
             std::fprintf(stderr, "lab7-artgen: cannot write %s\n", entry.file);
             ++failures;
         }

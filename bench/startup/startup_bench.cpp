@@ -59,7 +59,8 @@ int child(int argc, char** argv, bool lab7) {
     }
     app::applyFixedLook(application);
     ui::registerBuiltInFonts();
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(assets::builtInPicture("icon.gif").image)));
+    QApplication::setWindowIcon(
+        QIcon(QPixmap::fromImage(assets::builtInPicture("icon.gif").image)));
     const auto backend = app::makePlatformDisplayBackend();
     const app::ScopedDisplayBackend use(*backend);
     TmainForm form;
@@ -125,7 +126,9 @@ int main(int argc, char** argv) {
     const double t0 = median(times[0]), t1 = median(times[1]);
     const double m0 = median(memory[0]), m1 = median(memory[1]);
     std::printf("platform: %s, %d runs each (medians)\n",
-                qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ? "default" : qgetenv("QT_QPA_PLATFORM").constData(),
+                qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+                    ? "default"
+                    : qgetenv("QT_QPA_PLATFORM").constData(),
                 runs);
     std::printf("%-34s %12s %12s %8s\n", "", "bare Qt", "lab7", "ratio");
     std::printf("%-34s %12.1f %12.1f %8.2f\n", "start to first paint, ms", t0, t1, t1 / t0);

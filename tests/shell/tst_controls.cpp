@@ -58,7 +58,8 @@ private slots:
         QFETCH(QColor, keyPixelShows);
         QWidget parent;
         parent.resize(20, 20);
-        ui::Picture pic(&parent, {5, 5, 4, 3}, {.autoSize = true, .transparent = controlTransparent});
+        ui::Picture pic(&parent, {5, 5, 4, 3},
+                        {.autoSize = true, .transparent = controlTransparent});
         pic.setPicture(sample(pictureHasKey));
         const QImage shot = grabOnWhite(parent);
         QCOMPARE(QColor(shot.pixel(5, 6)), keyPixelShows);
@@ -147,7 +148,7 @@ private slots:
         const QImage enabledLook = step.grab().toImage();
         step.setEnabled(false);
         QTest::mouseClick(&step, Qt::LeftButton);
-        QCOMPARE(clicks.size(), 1); // dead when disabled
+        QCOMPARE(clicks.size(), 1);                    // dead when disabled
         QVERIFY(step.grab().toImage() != enabledLook); // greyed caption
 
         step.setEnabled(true);
@@ -169,7 +170,8 @@ private slots:
                     top = std::min(top, y);
                     bottom = std::max(bottom, y);
                 }
-        QVERIFY2(bottom - top >= 20, qPrintable(QString("caption spans %1..%2").arg(top).arg(bottom)));
+        QVERIFY2(bottom - top >= 20,
+                 qPrintable(QString("caption spans %1..%2").arg(top).arg(bottom)));
     }
 
     void labelSizing_data() {
@@ -179,8 +181,10 @@ private slots:
         QTest::addColumn<int>("lines");
         QTest::addRow("one line") << QString::fromUtf8("Цель работы") << false << 400 << 1;
         QTest::addRow("CR LF") << QString::fromUtf8("один \r\nдва") << false << 400 << 2;
-        QTest::addRow("every word its own line") << QString::fromUtf8("раз два три четыре пять") << true << 1 << 5;
-        QTest::addRow("wide enough for one line") << QString::fromUtf8("раз два три") << true << 400 << 1;
+        QTest::addRow("every word its own line")
+            << QString::fromUtf8("раз два три четыре пять") << true << 1 << 5;
+        QTest::addRow("wide enough for one line")
+            << QString::fromUtf8("раз два три") << true << 400 << 1;
         QTest::addRow("wrap and break") << QString::fromUtf8("раз два\r\nтри") << true << 400 << 2;
     }
 
@@ -191,7 +195,9 @@ private slots:
         QFETCH(int, lines);
         QWidget parent;
         ui::Label label(&parent, {16, 20, width, 27}, text,
-                        {.font = ui::layoutFont(ui::Face::Arial, 24), .colour = ui::clMaroon, .wordWrap = wrap});
+                        {.font = ui::layoutFont(ui::Face::Arial, 24),
+                         .colour = ui::clMaroon,
+                         .wordWrap = wrap});
         QCOMPARE(label.lineHeight(), 27);
         QCOMPARE(label.lines().size(), lines);
         QCOMPARE(label.height(), 27 * lines);
@@ -204,8 +210,9 @@ private slots:
             int widest = 0;
             for (const QString& line : label.lines())
                 widest = std::max(widest, measure.advance(line));
-            QVERIFY2(label.width() >= widest && label.width() <= widest + 3,
-                     qPrintable(QString("width %1, longest line %2").arg(label.width()).arg(widest)));
+            QVERIFY2(
+                label.width() >= widest && label.width() <= widest + 3,
+                qPrintable(QString("width %1, longest line %2").arg(label.width()).arg(widest)));
         }
         // Growing to the right keeps the left edge.
         label.setCaption(text + QStringLiteral(" x"));

@@ -44,14 +44,21 @@ private slots:
         QCOMPARE(f.frameGeometry().size(), QSize(1220, 830));
         QVERIFY(f.width() >= 1172 && f.height() >= 783);
 
-        const QStringList captions{f.GB0->caption(), f.GB1->caption(), f.GB2->caption(), f.GB3->caption()};
-        QCOMPARE(captions, (QStringList{QString::fromUtf8("Лабораторная работа"), QString::fromUtf8("Ход работы"),
-                                        QString::fromUtf8("Зависимость силы упругости от удлинения пружины"),
-                                        QString::fromUtf8("Вопросы")}));
-        const QList<QRect> navigation{f.Btn_tit->geometry(), f.Btn_teor->geometry(), f.Btn_exp1->geometry(),
-                                      f.Btn_vopr->geometry(), f.Btn_close->geometry()};
-        QCOMPARE(navigation, (QList<QRect>{{1012, 580, 160, 28}, {1012, 620, 160, 28}, {1012, 660, 160, 28},
-                                           {1012, 700, 160, 28}, {1012, 740, 160, 28}}));
+        const QStringList captions{f.GB0->caption(), f.GB1->caption(), f.GB2->caption(),
+                                   f.GB3->caption()};
+        QCOMPARE(
+            captions,
+            (QStringList{QString::fromUtf8("Лабораторная работа"), QString::fromUtf8("Ход работы"),
+                         QString::fromUtf8("Зависимость силы упругости от удлинения пружины"),
+                         QString::fromUtf8("Вопросы")}));
+        const QList<QRect> navigation{f.Btn_tit->geometry(), f.Btn_teor->geometry(),
+                                      f.Btn_exp1->geometry(), f.Btn_vopr->geometry(),
+                                      f.Btn_close->geometry()};
+        QCOMPARE(navigation, (QList<QRect>{{1012, 580, 160, 28},
+                                           {1012, 620, 160, 28},
+                                           {1012, 660, 160, 28},
+                                           {1012, 700, 160, 28},
+                                           {1012, 740, 160, 28}}));
         for (const ui::Page* page : {f.GB0, f.GB1, f.GB2, f.GB3}) {
             QCOMPARE(page->pos(), QPoint(8, 8));
             QCOMPARE(page->height(), 775);
@@ -90,7 +97,8 @@ private slots:
         QTest::addColumn<bool>("closes");
 
         const QStringList pages{"tit", "teor", "exp1", "vopr"};
-        const QList<QList<int>> shown{{985, 0, 0, 0}, {0, 985, 0, 0}, {0, 0, 985, 0}, {0, 0, 0, 985}};
+        const QList<QList<int>> shown{
+            {985, 0, 0, 0}, {0, 985, 0, 0}, {0, 0, 985, 0}, {0, 0, 0, 985}};
         const QList<int> tops{580, 620, 660, 700};
         for (int from = 0; from < 4; ++from) {
             for (int to = 0; to < 4; ++to) {
@@ -301,7 +309,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         // Placed by the desktop's size at the first showing, never off the top-left.
         const QSize desktop{fx.display.current().width, fx.display.current().height};
-        const QPoint placed(std::max(0, (desktop.width() - 1220) / 2), std::max(0, (desktop.height() - 830) / 2));
+        const QPoint placed(std::max(0, (desktop.width() - 1220) / 2),
+                            std::max(0, (desktop.height() - 830) / 2));
         QCOMPARE(f.pos(), placed);
         QCOMPARE(fx.display.requests().size(), 1);
 
@@ -311,7 +320,8 @@ private slots:
             app::RecordingDisplay& inner;
             TmainForm& form;
             bool& hidden;
-            Watch(app::RecordingDisplay& i, TmainForm& fm, bool& h) : inner(i), form(fm), hidden(h) {}
+            Watch(app::RecordingDisplay& i, TmainForm& fm, bool& h)
+                : inner(i), form(fm), hidden(h) {}
             app::ScreenSize primaryScreenSize() override { return inner.primaryScreenSize(); }
             void setMode(std::uint16_t w, std::uint16_t h) override {
                 hidden = !form.isVisible();
