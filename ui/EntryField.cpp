@@ -122,6 +122,14 @@ void EntryField::type(QChar c) {
 void EntryField::keyPressEvent(QKeyEvent* event) {
     const QChar c = typedCharacter(*event);
     if (c.unicode() == 0) {
+        // Ctrl with a key that is no letter types nothing; the line edit
+        // would still insert its text where another modifier comes with it
+        // (Ctrl on the keypad, Ctrl+Meta), past the hook.
+        const QString text = event->text();
+        if (!isEditingKey(event->key()) && !text.isEmpty() && !isControlCode(text.at(0))) {
+            event->accept();
+            return;
+        }
         QLineEdit::keyPressEvent(event);
         return;
     }

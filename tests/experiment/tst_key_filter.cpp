@@ -274,6 +274,13 @@ private slots:
         QTest::newRow("ctrl+u") << int(Qt::Key_U) << ctrl;
         QTest::newRow("ctrl+w") << int(Qt::Key_W) << ctrl;
         QTest::newRow("ctrl+backspace") << int(Qt::Key_Backspace) << ctrl;
+        // Ctrl with a key that is no letter types nothing, whatever comes with it.
+        QTest::newRow("ctrl+digit") << int(Qt::Key_1) << ctrl;
+        QTest::newRow("ctrl+keypad full stop")
+            << int(Qt::Key_Period) << (ctrl | Qt::KeypadModifier);
+        QTest::newRow("ctrl+keypad digit") << int(Qt::Key_5) << (ctrl | Qt::KeypadModifier);
+        QTest::newRow("ctrl+keypad star") << int(Qt::Key_Asterisk) << (ctrl | Qt::KeypadModifier);
+        QTest::newRow("ctrl+meta full stop") << int(Qt::Key_Period) << (ctrl | Qt::MetaModifier);
         QTest::newRow("enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
         QTest::newRow("keypad enter")
             << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
