@@ -100,10 +100,11 @@ void drawPlate(QPainter& p) {
 void drawScales(QPainter& p) {
     const QColor ink(38, 36, 34);
     p.setPen(QPen(ink, 1.0, Qt::SolidLine, Qt::FlatCap));
-    for (int i = 0; i <= 40; ++i) {
-        const double y = zeroRow + i * step / 10.0 + 0.5;
-        const bool numbered = i % 10 == 0, half = i % 5 == 0;
-        const double length = numbered ? 11.0 : half ? 8.0 : 5.0;
+    // A tick every 0.1 N (10 g), each on a whole row so that it stays crisp.
+    for (int i = 0; i <= 20; ++i) {
+        const double y = std::round(zeroRow + i * step / 5.0) + 0.5;
+        const bool numbered = i % 5 == 0;
+        const double length = numbered ? 11.0 : 6.0;
         p.drawLine(QPointF(slotLeft - 2.0 - length, y), QPointF(slotLeft - 2.0, y));
         p.drawLine(QPointF(slotRight + 2.0, y), QPointF(slotRight + 2.0 + length, y));
     }

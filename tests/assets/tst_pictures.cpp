@@ -115,6 +115,22 @@ int darkRuns(const QImage& image, int x) {
     return runs;
 }
 
+// The middle rows of the runs of dark pixels down column x between two rows.
+QList<int> darkRunRows(const QImage& image, int x, int fromRow, int toRow) {
+    QList<int> middles;
+    int start = -1;
+    for (int y = fromRow; y <= toRow + 1; ++y) {
+        const bool dark = y <= toRow && luminance(image.pixel(x, y)) < 150;
+        if (dark && start < 0)
+            start = y;
+        if (!dark && start >= 0) {
+            middles << (start + y - 1) / 2;
+            start = -1;
+        }
+    }
+    return middles;
+}
+
 } // namespace
 
 class PicturesTest : public QObject {
@@ -499,6 +515,43 @@ private slots:
                  qPrintable(QStringLiteral("line ends on row %1").arg(endRow)));
         // It starts at the origin, on the horizontal axis.
         QVERIFY(isLine(33, 176) || isLine(33, 177));
+    }
+
+    // The photographed dynamometer's two scales: numbered marks 71 px apart
+    // from the zero at row 177 (0, 0.5 ... 2.0 N and 0, 50 ... 200 g), and a
+    // short tick every 0.1 N (10 g) between them, each on a row of its own.
+    void photoScales_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QList<int>>("rows");
+        QList<int> numbered, ticks;
+        for (int k = 0; k <= 4; ++k)
+            numbered << 177 + 71 * k;
+        for (int i = 0; i <= 20; ++i)
+            ticks << int(std::lround(177 + 71 * i / 5.0));
+        QTest::newRow("newtons, numbered marks") << 50 << numbered;
+        QTest::newRow("newtons, every 0.1 N") << 56 << ticks;
+        QTest::newRow("grams, every 10 g") << 86 << ticks;
+        QTest::newRow("grams, numbered marks") << 92 << numbered;
+    }
+
+    void photoScales() {
+        QFETCH(int, column);
+        QFETCH(QList<int>, rows);
+        const QImage& image = picture(QStringLiteral("dynamometer-photo.jpg"));
+        const QList<int> found = darkRunRows(image, column, 170, 470);
+        QString list;
+        for (const int r : found)
+            list += QString::number(r) + QLatin1Char(' ');
+        QVERIFY2(found.size() == rows.size(),
+                 qPrintable(QStringLiteral("%1 marks, not %2, at rows %3")
+                                .arg(found.size())
+                                .arg(rows.size())
+                                .arg(list)));
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            QVERIFY2(
+                std::abs(found[i] - rows[i]) <= 1,
+                qPrintable(
+                    QStringLiteral("mark %1 at row %2, not %3").arg(i).arg(found[i]).arg(rows[i])));
     }
 
     // The spring as the bench shows it, stretched into its 30-px-wide box
