@@ -141,8 +141,21 @@ QMenu* EntryField::createContextMenu() {
     QMenu* menu = createStandardContextMenu();
     if (!menu)
         return nullptr;
-    for (QAction* action : menu->actions())
-        action->setText(action->text().section(u'\t', 0, 0));
+    // The pupils' language, and no shortcut hints: those keys do nothing in
+    // the field.
+    static const std::pair<const char*, const char*> russian[] = {
+        {"Undo", "Отменить"},          {"Redo", "Повторить"}, {"Cut", "Вырезать"},
+        {"Copy", "Копировать"},        {"Paste", "Вставить"}, {"Delete", "Удалить"},
+        {"Select All", "Выделить всё"}};
+    for (QAction* action : menu->actions()) {
+        QString text = action->text().section(u'\t', 0, 0);
+        const QString plain = QString(text).remove(u'&');
+        for (const auto& [english, translated] : russian) {
+            if (plain == QLatin1String(english))
+                text = QString::fromUtf8(translated);
+        }
+        action->setText(text);
+    }
     return menu;
 }
 

@@ -38,7 +38,7 @@ QAction* menuAction(QMenu& menu, const char* command) {
     for (QAction* a : menu.actions()) {
         QString text = a->text();
         text.remove(u'&');
-        if (text.section(u'\t', 0, 0) == QLatin1String(command))
+        if (text.section(u'\t', 0, 0) == QString::fromUtf8(command))
             return a;
     }
     qWarning("no '%s' in the context menu", command);
@@ -301,7 +301,7 @@ private slots:
         QTest::keyClicks(e, QStringLiteral(",5"));
         {
             const std::unique_ptr<QMenu> menu(e->createContextMenu());
-            QAction* undo = menuAction(*menu, "Undo");
+            QAction* undo = menuAction(*menu, "Отменить");
             QVERIFY(undo && undo->isEnabled());
             undo->trigger();
         }
@@ -364,7 +364,7 @@ private slots:
 
         e = prepare(QStringLiteral("Edit_f3"), text, caret);
         const std::unique_ptr<QMenu> menu(e->createContextMenu());
-        QAction* pasteAction = menuAction(*menu, "Paste");
+        QAction* pasteAction = menuAction(*menu, "Вставить");
         QVERIFY(pasteAction);
         pasteAction->trigger();
         QCOMPARE(e->text(), result);
@@ -385,7 +385,7 @@ private slots:
         e->setSelection(0, 1);
         {
             const std::unique_ptr<QMenu> menu(e->createContextMenu());
-            QAction* cut = menuAction(*menu, "Cut");
+            QAction* cut = menuAction(*menu, "Вырезать");
             QVERIFY(cut);
             cut->trigger();
         }
@@ -394,7 +394,7 @@ private slots:
         e->selectAll();
         {
             const std::unique_ptr<QMenu> menu(e->createContextMenu());
-            QAction* copy = menuAction(*menu, "Copy");
+            QAction* copy = menuAction(*menu, "Копировать");
             QVERIFY(copy);
             copy->trigger();
         }
@@ -448,8 +448,8 @@ private slots:
         QCOMPARE(e->text(), QStringLiteral("0,025"));
     }
 
-    // The context menu offers its commands without hints of shortcuts the
-    // field does not take.
+    // The context menu offers its commands in Russian, without hints of
+    // shortcuts the field does not take.
     void contextMenuWithoutShortcutHints() {
         ui::EntryField* e = prepare(QStringLiteral("Edit_f1"), QStringLiteral("1"));
         const std::unique_ptr<QMenu> menu(e->createContextMenu());
@@ -460,8 +460,12 @@ private slots:
             QVERIFY2(!a->text().contains(u'\t'), qPrintable(a->text()));
             commands << a->text().remove(u'&');
         }
-        QCOMPARE(commands.size(), 7);
-        QVERIFY(commands.contains(QStringLiteral("Paste")));
+        // In the pupils' language.
+        QCOMPARE(commands,
+                 (QStringList{QString::fromUtf8("Отменить"), QString::fromUtf8("Повторить"),
+                              QString::fromUtf8("Вырезать"), QString::fromUtf8("Копировать"),
+                              QString::fromUtf8("Вставить"), QString::fromUtf8("Удалить"),
+                              QString::fromUtf8("Выделить всё")}));
     }
 
     // Nothing can be dragged into a field, nor out of one.
