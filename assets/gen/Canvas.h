@@ -5,6 +5,9 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+
+#include <initializer_list>
 
 namespace artgen {
 
@@ -28,6 +31,24 @@ inline QImage layerCanvas(int width, int height) {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
+}
+
+// One pass of a round, shaded stroke: its colour, width and offset.
+struct StrokePass {
+    QColor colour;
+    double width;
+    QPointF offset;
+};
+
+// A round wire or cable: the passes drawn one over the other, from the dark
+// body to the highlight.
+inline void drawShadedStroke(QPainter& p, const QPainterPath& path,
+                             std::initializer_list<StrokePass> passes) {
+    p.setBrush(Qt::NoBrush);
+    for (const StrokePass& pass : passes) {
+        p.setPen(QPen(pass.colour, pass.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path.translated(pass.offset));
+    }
 }
 
 // A painter with anti-aliasing on, as every drawing uses.

@@ -72,16 +72,10 @@ void drawSleeve(QPainter& p) {
 // A steel wire along a path: a dark body, a lighter core and a highlight on
 // its upper left, so that it looks round like the rod.
 void drawWire(QPainter& p, const QPainterPath& path) {
-    p.setBrush(Qt::NoBrush);
-    const auto pen = [](QColor colour, double w) {
-        return QPen(colour, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    };
-    p.setPen(pen(QColor(126, 126, 126), 3.2));
-    p.drawPath(path);
-    p.setPen(pen(QColor(164, 164, 164), 2.0));
-    p.drawPath(path.translated(-0.3, -0.3));
-    p.setPen(pen(QColor(220, 220, 220), 0.9));
-    p.drawPath(path.translated(-0.7, -0.6));
+    drawShadedStroke(p, path,
+                     {{QColor(126, 126, 126), 3.2, {0, 0}},
+                      {QColor(164, 164, 164), 2.0, {-0.3, -0.3}},
+                      {QColor(220, 220, 220), 0.9, {-0.7, -0.6}}});
 }
 
 // The hook the empty hanger ends in: out to the right, down, and up again on the left.

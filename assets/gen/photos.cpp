@@ -214,16 +214,10 @@ QPainterPath unitShape() {
 }
 
 void drawCable(QPainter& p, const QPainterPath& path) {
-    p.setBrush(Qt::NoBrush);
-    const auto pen = [](QColor c, double w) {
-        return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    };
-    p.setPen(pen(QColor(110, 112, 116), 7.0));
-    p.drawPath(path);
-    p.setPen(pen(QColor(156, 158, 162), 4.0));
-    p.drawPath(path.translated(-0.8, -0.8));
-    p.setPen(pen(QColor(204, 206, 210), 1.2));
-    p.drawPath(path.translated(-1.6, -1.6));
+    drawShadedStroke(p, path,
+                     {{QColor(110, 112, 116), 7.0, {0, 0}},
+                      {QColor(156, 158, 162), 4.0, {-0.8, -0.8}},
+                      {QColor(204, 206, 210), 1.2, {-1.6, -1.6}}});
 }
 
 void drawSensor(QPainter& p) {
