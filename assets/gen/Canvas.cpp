@@ -28,51 +28,43 @@ QRgb lifted(QRgb c) {
     return (c | 0xff000000u) == keyColour ? nearBlack : c;
 }
 
+// Turns a premultiplied layer into an opaque picture, one pixel at a time.
+template <class PixelRule> QImage flattenWith(const QImage& layer, PixelRule rule) {
+    const QImage src = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage out(src.size(), QImage::Format_RGB32);
+    for (int y = 0; y < src.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < src.width(); ++x)
+            line[x] = rule(in[x], x, y);
+    }
+    return out;
+}
+
 } // namespace
 
 QImage flattenOverWhite(const QImage& layer) {
-    const QImage src = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage out(src.size(), QImage::Format_RGB32);
-    for (int y = 0; y < src.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < src.width(); ++x)
-            line[x] = qAlpha(in[x]) == 0 ? keyColour : lifted(over(in[x], 0xffffffffu));
-    }
-    return out;
+    return flattenWith(layer, [](QRgb p, int, int) {
+        return qAlpha(p) == 0 ? keyColour : lifted(over(p, 0xffffffffu));
+    });
 }
 
 QImage flattenHard(const QImage& layer, int threshold) {
-    const QImage src = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage out(src.size(), QImage::Format_RGB32);
-    for (int y = 0; y < src.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < src.width(); ++x)
-            line[x] = qAlpha(in[x]) < threshold ? keyColour : lifted(unpremultiplied(in[x]));
-    }
-    return out;
+    return flattenWith(layer, [threshold](QRgb p, int, int) {
+        return qAlpha(p) < threshold ? keyColour : lifted(unpremultiplied(p));
+    });
 }
 
 QImage flattenOver(const QImage& layer, const QImage& backdrop, int threshold) {
-    const QImage src = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage back = backdrop.convertToFormat(QImage::Format_RGB32);
-    QImage out(src.size(), QImage::Format_RGB32);
-    for (int y = 0; y < src.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        const auto* under = reinterpret_cast<const QRgb*>(back.constScanLine(y));
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < src.width(); ++x) {
-            const QRgb b = under[x] | 0xff000000u;
-            if (qAlpha(in[x]) == 0)
-                line[x] = b;
-            else if (b != keyColour)
-                line[x] = lifted(over(in[x], b));
-            else
-                line[x] = qAlpha(in[x]) < threshold ? keyColour : lifted(unpremultiplied(in[x]));
-        }
-    }
-    return out;
+    return flattenWith(layer, [&back, threshold](QRgb p, int x, int y) {
+        const QRgb b = reinterpret_cast<const QRgb*>(back.constScanLine(y))[x] | 0xff000000u;
+        if (qAlpha(p) == 0)
+            return b;
+        if (b != keyColour)
+            return lifted(over(p, b));
+        return qAlpha(p) < threshold ? keyColour : lifted(unpremultiplied(p));
+    });
 }
 
 void liftBlack(QImage& image) {
