@@ -38,7 +38,6 @@ void TmainForm::buildExperimentPage() {
                                    Enabled on, void (TmainForm::*handler)(QObject*)) {
         auto* b = new ui::StepButton(GB2, geometry, QString::fromUtf8(caption), on);
         b->setObjectName(QLatin1String(name));
-        b->setFont(ui::layoutFont(ui::Face::Arial, 24));
         QPalette pal = b->palette();
         pal.setColor(QPalette::Active, QPalette::ButtonText, ui::clWindowText);
         pal.setColor(QPalette::Inactive, QPalette::ButtonText, ui::clWindowText);
@@ -113,9 +112,4 @@ void TmainForm::buildExperimentPage() {
     Edit_l1 = entryField("Edit_l1", {888, 238, 81, 37}, &TmainForm::Edit_f3KeyPress);
     Edit_f2 = entryField("Edit_f2", {888, 316, 81, 37}, &TmainForm::Edit_f2KeyPress);
     Edit_l2 = entryField("Edit_l2", {888, 394, 81, 37}, &TmainForm::Edit_f3KeyPress);
-
-    // The fields' own tab order within the page.
-    const QList<QWidget*> fields{Edit_f3, Edit_l3, Edit_uprug, Edit_f1, Edit_l1, Edit_f2, Edit_l2};
-    for (qsizetype i = 0; i + 1 < fields.size(); ++i)
-        setTabOrder(fields[i], fields[i + 1]);
 }

@@ -48,14 +48,8 @@ void TmainForm::buildWindowLayout() {
 // The Tab ring: the five navigation buttons, then the experiment page's
 // fields in that page's own tab order, then back to "заставка".
 void TmainForm::linkTabRing() {
-    QList<QWidget*> ring{Btn_tit, Btn_teor, Btn_exp1, Btn_vopr, Btn_close};
-    for (QWidget* field : {static_cast<QWidget*>(Edit_f3), static_cast<QWidget*>(Edit_l3),
-                           static_cast<QWidget*>(Edit_uprug), static_cast<QWidget*>(Edit_f1),
-                           static_cast<QWidget*>(Edit_l1), static_cast<QWidget*>(Edit_f2),
-                           static_cast<QWidget*>(Edit_l2)}) {
-        if (field)
-            ring << field;
-    }
+    const QList<QWidget*> ring{Btn_tit, Btn_teor,   Btn_exp1, Btn_vopr, Btn_close, Edit_f3,
+                               Edit_l3, Edit_uprug, Edit_f1,  Edit_l1,  Edit_f2,   Edit_l2};
     for (qsizetype i = 0; i + 1 < ring.size(); ++i)
         setTabOrder(ring[i], ring[i + 1]);
     setTabOrder(ring.last(), ring.first());

@@ -197,14 +197,9 @@ private slots:
         f.showAtStart();
         QApplication::setActiveWindow(&f);
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        QList<QWidget*> ring{f.Btn_tit, f.Btn_teor, f.Btn_exp1, f.Btn_vopr, f.Btn_close};
-        for (QWidget* w : {static_cast<QWidget*>(f.Edit_f3), static_cast<QWidget*>(f.Edit_l3),
-                           static_cast<QWidget*>(f.Edit_uprug), static_cast<QWidget*>(f.Edit_f1),
-                           static_cast<QWidget*>(f.Edit_l1), static_cast<QWidget*>(f.Edit_f2),
-                           static_cast<QWidget*>(f.Edit_l2)}) {
-            if (w)
-                ring << w;
-        }
+        const QList<QWidget*> ring{f.Btn_tit,   f.Btn_teor, f.Btn_exp1, f.Btn_vopr,
+                                   f.Btn_close, f.Edit_f3,  f.Edit_l3,  f.Edit_uprug,
+                                   f.Edit_f1,   f.Edit_l1,  f.Edit_f2,  f.Edit_l2};
         for (qsizetype i = 1; i <= ring.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), ring[i % ring.size()]);
