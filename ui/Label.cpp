@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -11,7 +12,7 @@ Label::Label(QWidget* parent, const QRect& geometry, const QString& caption, con
     : QWidget(parent), caption_(caption), colour_(options.colour), wordWrap_(options.wordWrap),
       wrapWidth_(geometry.width()), measure_(options.font) {
     setFocusPolicy(Qt::NoFocus);
-    setFont(options.font);
+    setFont(options.font); // already measured in it: the font change redoes nothing
     setGeometry(geometry);
     adjustSize();
     setVisible(options.visible);
@@ -38,9 +39,12 @@ int Label::lineHeight() const {
 
 void Label::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
-        measure_ = TextMeasure(font());
-        adjustSize();
-        update();
+        TextMeasure measure(font());
+        if (!measure.sameFont(measure_)) {
+            measure_ = std::move(measure);
+            adjustSize();
+            update();
+        }
     }
     QWidget::changeEvent(event);
 }

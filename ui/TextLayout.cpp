@@ -5,40 +5,93 @@
 #include <QPainter>
 
 #include <cmath>
+#include <vector>
 
 namespace ui {
 
-TextMeasure::TextMeasure(const QFont& font) : font_(font), raw_(QRawFont::fromFont(font)) {
-    if (!raw_.isValid() || raw_.unitsPerEm() <= 0)
-        return;
-    design_ = raw_;
-    design_.setPixelSize(raw_.unitsPerEm());
-    pixelsPerUnit_ = raw_.pixelSize() / raw_.unitsPerEm();
+// One font's raw fonts and its glyphs' advances and ink boxes, learnt on
+// first use.
+struct TextMeasure::Face {
+    explicit Face(const QFont& f) : font(f), raw(QRawFont::fromFont(f)) {
+        if (!raw.isValid() || raw.unitsPerEm() <= 0)
+            return;
+        design = raw;
+        design.setPixelSize(raw.unitsPerEm());
+        pixelsPerUnit = raw.pixelSize() / raw.unitsPerEm();
+    }
+
+    int advance(quint32 glyph) {
+        const auto known = advances.constFind(glyph);
+        if (known != advances.constEnd())
+            return *known;
+        const QList<QPointF> units = design.advancesForGlyphIndexes(QList<quint32>{glyph});
+        const int pixels =
+            units.isEmpty() ? 0 : static_cast<int>(std::lround(units.first().x() * pixelsPerUnit));
+        advances.insert(glyph, pixels);
+        return pixels;
+    }
+
+    QRectF ink(quint32 glyph) {
+        const auto known = inks.constFind(glyph);
+        if (known != inks.constEnd())
+            return *known;
+        return *inks.insert(glyph, raw.boundingRect(glyph));
+    }
+
+    QFont font;
+    QRawFont raw;    // at the font's pixel size, as it is drawn
+    QRawFont design; // at one pixel per design unit
+    qreal pixelsPerUnit = 0;
+    QHash<quint32, int> advances;
+    QHash<quint32, QRectF> inks;
+};
+
+namespace {
+
+// What tells fonts apart for measuring: every attribute of the request,
+// hinting and kerning included (QFont::toString() leaves those two out).
+QString faceKey(const QFont& font) {
+    return font.toString() + QLatin1Char('|') +
+           QString::number(static_cast<int>(font.hintingPreference())) +
+           (font.kerning() ? QLatin1String("|k") : QLatin1String("|-"));
 }
 
-int TextMeasure::glyphAdvance(quint32 glyph) const {
-    const auto known = advances_.constFind(glyph);
-    if (known != advances_.constEnd())
-        return *known;
-    const QList<QPointF> design = design_.advancesForGlyphIndexes(QList<quint32>{glyph});
-    const int pixels =
-        design.isEmpty() ? 0 : static_cast<int>(std::lround(design.first().x() * pixelsPerUnit_));
-    advances_.insert(glyph, pixels);
-    return pixels;
+} // namespace
+
+// The faces in use, looked up by font. A face lives as long as a measure
+// holds it; the list only remembers where to find it.
+std::shared_ptr<TextMeasure::Face> TextMeasure::faceFor(const QFont& font) {
+    static std::vector<std::pair<QString, std::weak_ptr<Face>>> known;
+    const QString key = faceKey(font);
+    for (const auto& [k, face] : known)
+        if (k == key)
+            if (auto shared = face.lock())
+                return shared;
+    std::erase_if(
+        known, [&key](const auto& entry) { return entry.first == key || entry.second.expired(); });
+    auto face = std::make_shared<Face>(font);
+    known.emplace_back(key, face);
+    return face;
+}
+
+TextMeasure::TextMeasure(const QFont& font) : face_(faceFor(font)) {}
+
+const QFont& TextMeasure::font() const {
+    return face_->font;
 }
 
 TextMeasure::Glyphs TextMeasure::shape(const QString& text) const {
     Glyphs glyphs;
-    if (pixelsPerUnit_ <= 0)
+    if (face_->pixelsPerUnit <= 0)
         return glyphs;
-    glyphs.indexes = raw_.glyphIndexesForString(text);
+    glyphs.indexes = face_->raw.glyphIndexesForString(text);
     if (glyphs.indexes.contains(0u))
         return glyphs; // a character the face lacks
     glyphs.positions.reserve(glyphs.indexes.size());
     int x = 0;
     for (const quint32 glyph : glyphs.indexes) {
         glyphs.positions.append(QPointF(x, 0));
-        x += glyphAdvance(glyph);
+        x += face_->advance(glyph);
     }
     glyphs.width = x;
     glyphs.complete = true;
@@ -47,16 +100,16 @@ TextMeasure::Glyphs TextMeasure::shape(const QString& text) const {
 
 int TextMeasure::advance(const QString& text) const {
     const Glyphs glyphs = shape(text);
-    return glyphs.complete ? glyphs.width : QFontMetrics(font_).horizontalAdvance(text);
+    return glyphs.complete ? glyphs.width : QFontMetrics(font()).horizontalAdvance(text);
 }
 
 QRect TextMeasure::inkBounds(const QString& text) const {
     const Glyphs glyphs = shape(text);
     if (!glyphs.complete)
-        return QFontMetrics(font_).boundingRect(text);
+        return QFontMetrics(font()).boundingRect(text);
     QRectF ink;
     for (qsizetype i = 0; i < glyphs.indexes.size(); ++i) {
-        const QRectF box = raw_.boundingRect(glyphs.indexes[i]);
+        const QRectF box = face_->ink(glyphs.indexes[i]);
         if (!box.isEmpty())
             ink |= box.translated(glyphs.positions[i]);
     }
@@ -66,12 +119,12 @@ QRect TextMeasure::inkBounds(const QString& text) const {
 void TextMeasure::draw(QPainter& painter, int x, int baseline, const QString& text) const {
     const Glyphs glyphs = shape(text);
     if (!glyphs.complete) {
-        painter.setFont(font_);
+        painter.setFont(font());
         painter.drawText(x, baseline, text);
         return;
     }
     QGlyphRun run;
-    run.setRawFont(raw_);
+    run.setRawFont(face_->raw);
     run.setGlyphIndexes(glyphs.indexes);
     run.setPositions(glyphs.positions);
     painter.drawGlyphRun(QPointF(x, baseline), run);

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QPainter;
 
 namespace ui {
@@ -20,6 +22,10 @@ namespace ui {
 // lines on every machine, and it is drawn exactly as wide as it was measured.
 // A text with a character the face has no glyph for is measured and drawn by
 // Qt's own text layout instead, with font fallback.
+//
+// Every measure of one font shares one face: its raw fonts and what has been
+// learnt of its glyphs (advances, ink boxes), so that a window with dozens
+// of labels in a few fonts loads each font and each glyph once.
 class TextMeasure {
 public:
     explicit TextMeasure(const QFont& font);
@@ -32,9 +38,13 @@ public:
     // Draws a line with its origin at x, on the baseline y, in the pen colour.
     void draw(QPainter& painter, int x, int baseline, const QString& text) const;
 
-    const QFont& font() const { return font_; }
+    const QFont& font() const;
+    // Whether two measures are of the same font (and so share their face).
+    bool sameFont(const TextMeasure& other) const { return face_ == other.face_; }
 
 private:
+    struct Face;
+    static std::shared_ptr<Face> faceFor(const QFont& font);
     struct Glyphs {
         QList<quint32> indexes;
         QList<QPointF> positions;
@@ -42,13 +52,8 @@ private:
         bool complete = false; // every character has a glyph in the face
     };
     Glyphs shape(const QString& text) const;
-    int glyphAdvance(quint32 glyph) const;
 
-    QFont font_;
-    QRawFont raw_;    // at the font's pixel size, as it is drawn
-    QRawFont design_; // at one pixel per design unit
-    qreal pixelsPerUnit_ = 0;
-    mutable QHash<quint32, int> advances_;
+    std::shared_ptr<Face> face_;
 };
 
 // Breaks a caption into the lines a label shows, the way the Windows word
