@@ -5,10 +5,16 @@
 
 namespace assets {
 
-// One decoded GIF frame. Pixels of the transparent colour index (if the
-// picture has one) have alpha 0 and keep their palette colour.
+// One decoded GIF frame, in the form it is painted in, so that showing it
+// needs no conversion:
+// - with a transparent colour index that is pure black (the pictures' key
+//   colour): Format_ARGB32_Premultiplied, the key's pixels fully transparent
+//   (all four channels 0) and every other pixel opaque;
+// - with a transparent colour of another colour: Format_ARGB32, the key's
+//   pixels with alpha 0 keeping their palette colour;
+// - without a transparent colour: Format_RGB32.
 struct DecodedGif {
-    QImage image; // Format_ARGB32, empty on failure
+    QImage image; // empty on failure
     bool hasTransparentColour = false;
     int paletteSize = 0;
     int transparentIndex = -1;

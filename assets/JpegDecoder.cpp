@@ -1,5 +1,7 @@
 #include "assets/JpegDecoder.h"
 
+#include <QSysInfo>
+
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
@@ -21,10 +23,25 @@ struct ErrorManager {
 
 void onMessage(j_common_ptr) {}
 
+// libjpeg-turbo writes the image's rows straight in QRgb's byte order, with
+// an opaque alpha byte; plain libjpeg gives RGB triplets, widened here.
+#if defined(JCS_ALPHA_EXTENSIONS)
+constexpr bool directRows = true;
+constexpr J_COLOR_SPACE rowSpace =
+    QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+#else
+constexpr bool directRows = false;
+constexpr J_COLOR_SPACE rowSpace = JCS_RGB;
+#endif
+
+void widenRow(const unsigned char* rgb, QRgb* out, JDIMENSION width) {
+    for (JDIMENSION x = 0; x < width; ++x)
+        out[x] = qRgb(rgb[3 * x], rgb[3 * x + 1], rgb[3 * x + 2]);
+}
+
 struct Decoded {
-    std::vector<unsigned char> pixels;
-    JDIMENSION width = 0;
-    JDIMENSION height = 0;
+    QImage image;
+    std::vector<unsigned char> rgbRow; // without libjpeg-turbo's direct rows
 };
 
 // Everything libjpeg may jump out of happens here; the output lives in the
@@ -43,15 +60,26 @@ bool decodeInto(const QByteArray& data, Decoded* out) {
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
+    info.out_color_space = rowSpace;
     jpeg_start_decompress(&info);
-    out->width = info.output_width;
-    out->height = info.output_height;
-    out->pixels.resize(static_cast<size_t>(out->width) * out->height * 3);
-    while (info.output_scanline < out->height) {
-        JSAMPROW row =
-            out->pixels.data() + static_cast<size_t>(info.output_scanline) * out->width * 3;
+    const JDIMENSION width = info.output_width;
+    const JDIMENSION height = info.output_height;
+    if (width > 0 && height > 0)
+        out->image =
+            QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    if (out->image.isNull()) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    if (!directRows)
+        out->rgbRow.resize(static_cast<size_t>(width) * 3);
+    while (info.output_scanline < height) {
+        auto* line =
+            reinterpret_cast<QRgb*>(out->image.scanLine(static_cast<int>(info.output_scanline)));
+        JSAMPROW row = directRows ? reinterpret_cast<JSAMPROW>(line) : out->rgbRow.data();
         jpeg_read_scanlines(&info, &row, 1);
+        if (!directRows)
+            widenRow(out->rgbRow.data(), line, width);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
@@ -64,18 +92,9 @@ QImage decodeJpeg(const QByteArray& data) {
     if (data.isEmpty())
         return {};
     Decoded decoded;
-    if (!decodeInto(data, &decoded) || decoded.width == 0 || decoded.height == 0)
+    if (!decodeInto(data, &decoded))
         return {};
-    const JDIMENSION width = decoded.width;
-    const JDIMENSION height = decoded.height;
-    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
-    for (JDIMENSION y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
-        const unsigned char* src = decoded.pixels.data() + static_cast<size_t>(y) * width * 3;
-        for (JDIMENSION x = 0; x < width; ++x)
-            line[x] = qRgb(src[3 * x], src[3 * x + 1], src[3 * x + 2]);
-    }
-    return image;
+    return decoded.image;
 }
 
 } // namespace assets

@@ -34,7 +34,7 @@ const BuiltInPicture& builtInPicture(const QString& name) {
         picture.image = gif.image;
         picture.hasTransparentColour = gif.hasTransparentColour;
     } else if (name.endsWith(QLatin1String(".jpg"))) {
-        picture.image = decodeJpeg(data).convertToFormat(QImage::Format_ARGB32);
+        picture.image = decodeJpeg(data);
     }
     return *cache.insert(name, picture);
 }

@@ -5,9 +5,13 @@
 
 namespace assets {
 
-// A built-in picture, decoded once from the program's resources.
+// A built-in picture, decoded once from the program's resources. Its image
+// is kept in the form it is painted in: opaque pictures (the photographs,
+// GIF pictures without a transparent colour) as RGB32, transparent ones as
+// premultiplied ARGB32 with their key colour fully transparent (see
+// decodeGif); key-colour pixels have alpha 0 in every form.
 struct BuiltInPicture {
-    QImage image; // ARGB32; key-colour pixels have alpha 0
+    QImage image;
     bool hasTransparentColour = false;
     bool isNull() const { return image.isNull(); }
 };

@@ -3,6 +3,33 @@
 #include <QPainter>
 
 namespace ui {
+namespace {
+
+// The picture as it is painted, sharing the picture's own pixels where they
+// already are in that form (the built-in pictures always are), so that every
+// control showing one picture shows the same copy.
+QImage shownForm(const QImage& image, bool masked) {
+    if (image.isNull())
+        return {};
+    if (masked)
+        return image.format() == QImage::Format_ARGB32_Premultiplied
+                   ? image
+                   : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (!image.hasAlphaChannel())
+        return image.format() == QImage::Format_RGB32 ? image
+                                                      : image.convertToFormat(QImage::Format_RGB32);
+    // Painted whole: the transparent colour shows as the colour it is.
+    QImage opaque = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < opaque.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(opaque.scanLine(y));
+        for (int x = 0; x < opaque.width(); ++x)
+            line[x] |= 0xff000000u;
+    }
+    opaque.reinterpretAsFormat(QImage::Format_RGB32);
+    return opaque;
+}
+
+} // namespace
 
 Picture::Picture(QWidget* parent, const QRect& geometry, const Options& options)
     : QWidget(parent), options_(options) {
@@ -24,18 +51,7 @@ void Picture::assignPicture(const Picture& source) {
 }
 
 void Picture::prepare() {
-    if (options_.transparent && hasTransparentColour_) {
-        shown_ = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    } else {
-        // Painted whole: the transparent colour shows as the colour it is.
-        QImage opaque = image_.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < opaque.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(opaque.scanLine(y));
-            for (int x = 0; x < opaque.width(); ++x)
-                line[x] |= 0xff000000u;
-        }
-        shown_ = opaque.convertToFormat(QImage::Format_RGB32);
-    }
+    shown_ = shownForm(image_, options_.transparent && hasTransparentColour_);
     if (options_.autoSize && !image_.isNull())
         resize(image_.size());
     update();

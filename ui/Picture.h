@@ -40,8 +40,8 @@ private:
     void prepare();
 
     Options options_;
-    QImage image_; // ARGB32, key colour with alpha 0
-    QImage shown_; // what is painted: masked or opaque, premultiplied
+    QImage image_; // as the picture holds it: key colour with alpha 0
+    QImage shown_; // what is painted, masked or opaque; usually image_ itself
     bool hasTransparentColour_ = false;
 };
 
