@@ -126,11 +126,22 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
         // would still insert its text where another modifier comes with it
         // (Ctrl on the keypad, Ctrl+Meta), past the hook.
         const QString text = event->text();
-        if (!isEditingKey(event->key()) && !text.isEmpty() && !isControlCode(text.at(0))) {
+        if (text.isEmpty() || isControlCode(text.at(0))) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+        if (!isEditingKey(event->key())) {
             event->accept();
             return;
         }
-        QLineEdit::keyPressEvent(event);
+        // An editing key edits; text that comes with it (Alt+Home with a
+        // character from an odd keyboard map) is not typed either.
+        QKeyEvent bare(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                       event->nativeVirtualKey(), event->nativeModifiers(), QString(),
+                       event->isAutoRepeat(), static_cast<quint16>(event->count()),
+                       event->device());
+        QLineEdit::keyPressEvent(&bare);
+        event->setAccepted(bare.isAccepted());
         return;
     }
     event->accept();

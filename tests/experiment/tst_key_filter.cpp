@@ -257,6 +257,48 @@ private slots:
         QCOMPARE(e->selectedText(), selected);
     }
 
+    // An editing key that arrives with a character (an odd keyboard map)
+    // edits or moves as usual and types nothing.
+    void editingKeyWithText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("mods");
+        QTest::addColumn<QString>("keyText");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("selected");
+        const Qt::KeyboardModifiers none;
+        QTest::newRow("alt+home with a zero-width mark")
+            << "12" << 2 << int(Qt::Key_Home) << Qt::KeyboardModifiers(Qt::AltModifier)
+            << QString(QChar(0xFEFF)) << "12" << QString();
+        QTest::newRow("home with a letter") << "12" << 2 << int(Qt::Key_Home) << none << "a"
+                                            << "12" << QString();
+        QTest::newRow("left with a cyrillic letter") << "13" << 2 << int(Qt::Key_Left) << none
+                                                     << QString::fromUtf8("ж") << "13" << QString();
+        QTest::newRow("delete with a full stop") << "123" << 0 << int(Qt::Key_Delete) << none << "."
+                                                 << "23" << QString();
+        QTest::newRow("shift+end with a space")
+            << "0,02" << 1 << int(Qt::Key_End) << Qt::KeyboardModifiers(Qt::ShiftModifier) << " "
+            << "0,02"
+            << ",02";
+        QTest::newRow("insert with a digit") << "1" << 1 << int(Qt::Key_Insert) << none << "5"
+                                             << "1" << QString();
+    }
+
+    void editingKeyWithText() {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, mods);
+        QFETCH(QString, keyText);
+        QFETCH(QString, result);
+        QFETCH(QString, selected);
+        ui::EntryField* e = prepare(QStringLiteral("Edit_l1"), text, caret);
+        QTest::sendKeyEvent(QTest::Click, e, Qt::Key(key), keyText, mods);
+        QCOMPARE(e->text(), result);
+        QCOMPARE(e->selectedText(), selected);
+    }
+
     // Shortcuts whose key types a control character do nothing at all: no
     // text, no selection, no clipboard, no undo or redo.
     void swallowedShortcuts_data() {
