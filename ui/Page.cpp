@@ -1,8 +1,11 @@
 #include "ui/Page.h"
 
+#include "ui/Bands.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
 
+#include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace ui {
@@ -28,26 +31,44 @@ void Page::setDoubleBuffered(bool on) {
     setAttribute(Qt::WA_OpaquePaintEvent, on && ownBackground_);
 }
 
-void Page::paintEvent(QPaintEvent*) {
+void Page::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        captionWidth_ = -1;
+    QWidget::changeEvent(event);
+}
+
+// Only what the repaint needs is drawn: the background of the dirty region,
+// the frame where the region reaches it and the caption where it touches
+// it. An animation step on the experiment page thus costs no frame and no
+// text, only the few pixels that moved.
+void Page::paintEvent(QPaintEvent* event) {
+    const QRect dirty = event->rect();
     QPainter p(this);
     if (ownBackground_)
-        p.fillRect(rect(), clWhite);
+        for (const QRect& r : event->region())
+            drawInBands(r, [&p](const QRect& band) { p.fillRect(band, clWhite); });
 
     // The 3-D group-box frame: a shadow line with a light line inside it,
     // its top edge through the middle of the caption's line.
     const QFontMetrics fm(font());
     const int top = fm.height() / 2;
     const QRect frame(0, top, width() - 1, height() - top - 1);
-    p.setPen(QColor(160, 160, 160));
-    p.drawRect(frame.adjusted(0, 0, -1, -1));
-    p.setPen(clWhite);
-    p.drawRect(frame.adjusted(1, 1, 0, 0));
+    if (!frame.adjusted(3, 3, -3, -3).contains(dirty)) {
+        p.setPen(QColor(160, 160, 160));
+        p.drawRect(frame.adjusted(0, 0, -1, -1));
+        p.setPen(clWhite);
+        p.drawRect(frame.adjusted(1, 1, 0, 0));
+    }
 
     if (caption_.isEmpty())
         return;
     const int left = 8;
-    const int captionWidth = fm.horizontalAdvance(caption_);
-    p.fillRect(QRect(left, 0, captionWidth + 4, fm.height()), clWhite);
+    if (captionWidth_ < 0)
+        captionWidth_ = fm.horizontalAdvance(caption_);
+    const QRect box(left, 0, captionWidth_ + 4, fm.height());
+    if (!box.adjusted(-4, -4, 4, 4).intersects(dirty))
+        return;
+    p.fillRect(box, clWhite);
     p.setPen(clWindowFrame);
     p.drawText(left + 2, fm.ascent(), caption_);
 }

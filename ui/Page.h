@@ -29,9 +29,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QString caption_;
+    int captionWidth_ = -1; // the caption's advance in the page's font, once known
     bool ownBackground_ = false;
     bool doubleBuffered_ = false;
 };

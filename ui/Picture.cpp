@@ -1,5 +1,8 @@
 #include "ui/Picture.h"
 
+#include "ui/Bands.h"
+
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace ui {
@@ -54,18 +57,39 @@ void Picture::prepare() {
     shown_ = shownForm(image_, options_.transparent && hasTransparentColour_);
     if (options_.autoSize && !image_.isNull())
         resize(image_.size());
+    markOpaque();
     update();
 }
 
-void Picture::paintEvent(QPaintEvent*) {
+void Picture::resizeEvent(QResizeEvent* event) {
+    markOpaque();
+    QWidget::resizeEvent(event);
+}
+
+// A picture that covers its whole box with opaque pixels says so: what lies
+// beneath it is then not painted first (the spring over the dynamometer).
+void Picture::markOpaque() {
+    const bool covers = !shown_.isNull() && !shown_.hasAlphaChannel() &&
+                        (options_.stretch || size() == shown_.size());
+    setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
+
+void Picture::paintEvent(QPaintEvent* event) {
     if (shown_.isNull())
         return;
     QPainter p(this);
     if (options_.stretch) {
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.drawImage(rect(), shown_);
+        const QRect whole = rect();
+        drawInBands(event->rect() & whole, [&](const QRect& band) {
+            p.setClipRect(band);
+            p.drawImage(whole, shown_);
+        });
     } else {
-        p.drawImage(0, 0, shown_);
+        // Only the part being repainted: a moving picture over a large one
+        // repaints a strip of the large one, not all of it.
+        drawInBands(event->rect() & shown_.rect(),
+                    [&](const QRect& band) { p.drawImage(band.topLeft(), shown_, band); });
     }
 }
 

@@ -35,9 +35,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void prepare();
+    void markOpaque();
 
     Options options_;
     QImage image_; // as the picture holds it: key colour with alpha 0
