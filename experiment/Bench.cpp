@@ -6,8 +6,6 @@
 #include "experiment/StepPause.h"
 #include "ui/EventPump.h"
 
-#include <QThread>
-
 namespace {
 
 const QString recordPrompt() {
@@ -37,7 +35,7 @@ bool TmainForm::animate(int steps, int direction) {
         ui::pumpEvents();
         if (animationCancelled_)
             return false;
-        QThread::msleep(static_cast<unsigned long>(experiment::stepPause().count()));
+        experiment::pauseStep();
         Img_gruz->move(Img_gruz->x(), Img_gruz->y() + direction);
         Img_pruz->resize(Img_pruz->width(), Img_pruz->height() + direction);
     }

@@ -9,4 +9,9 @@ namespace experiment {
 std::chrono::milliseconds stepPause();
 void setStepPause(std::chrono::milliseconds pause);
 
+// Sleeps for the step's pause: at least that long, and as little longer as
+// the system allows (on Linux without the timer slack that would let the
+// wake-up come up to 50 us late, every step).
+void pauseStep();
+
 } // namespace experiment
