@@ -1,0 +1,27 @@
+#include "Table.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace bench {
+
+std::string format(const char* pattern, ...) {
+    char buffer[512];
+    va_list args;
+    va_start(args, pattern);
+    std::vsnprintf(buffer, sizeof buffer, pattern, args);
+    va_end(args);
+    return buffer;
+}
+
+std::string formatTable(const std::string& header, const std::vector<Row>& rows) {
+    std::string out = header + "\n\n";
+    out += "| figure | baseline in the same run | lab7 | ratio | target | met? |\n";
+    out += "|---|---|---|---|---|---|\n";
+    for (const Row& r : rows)
+        out += "| " + r.figure + " | " + r.baseline + " | " + r.lab7 + " | " + r.ratio + " | " +
+               r.target + " | " + (r.met ? "yes" : "NO") + " |\n";
+    return out;
+}
+
+} // namespace bench

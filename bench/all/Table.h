@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// One figure of the benchmark beside its baseline.
+struct Row {
+    std::string figure;
+    std::string baseline;
+    std::string lab7;
+    std::string ratio;
+    std::string target;
+    bool met = false;
+};
+
+// The rows as one Markdown table, after a header line.
+std::string formatTable(const std::string& header, const std::vector<Row>& rows);
+
+// printf into a std::string.
+std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
+
+} // namespace bench
