@@ -1,5 +1,6 @@
 #include "app/DisplayMode.h"
 
+#include "app/ModeRecord.h"
 #include "app/NullDisplay.h"
 
 namespace app {
@@ -11,6 +12,10 @@ DisplayBackend*& current() {
 }
 
 } // namespace
+
+std::optional<ModeRecord> DisplayBackend::modeRecord() const {
+    return std::nullopt;
+}
 
 DisplayBackend& displayBackend() {
     static NullDisplay neutral;

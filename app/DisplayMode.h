@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace app {
 
@@ -12,6 +13,8 @@ struct ScreenSize {
     std::uint16_t height = 0;
     friend bool operator==(const ScreenSize&, const ScreenSize&) = default;
 };
+
+struct ModeRecord;
 
 // What the program needs of the display: the primary screen's size, a mode
 // change on it, and the size of the desktop spanned by all monitors.
@@ -25,6 +28,9 @@ public:
     virtual void setMode(std::uint16_t width, std::uint16_t height) = 0;
     // The area spanned by all monitors, as it is now.
     virtual QSize desktopSize() = 0;
+    // What primaryScreenSize() recorded, in a form that another process can
+    // set back; empty where the platform offers none.
+    virtual std::optional<ModeRecord> modeRecord() const;
 };
 
 // The backend the program talks to; a neutral one (no mode changes, sizes

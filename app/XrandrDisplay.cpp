@@ -123,9 +123,10 @@ struct XrandrDisplay::Connection {
     // for every size change so its DPI stays what it was.
     double pixelsPerMmX = 96.0 / 25.4;
     double pixelsPerMmY = 96.0 / 25.4;
-    // The output whose size was recorded, and its mode then.
+    // The output whose size was recorded, its mode and that size.
     RROutput output = None;
     RRMode recordedMode = None;
+    ScreenSize recordedSize;
 
     ~Connection() {
         if (dpy)
@@ -205,8 +206,31 @@ ScreenSize XrandrDisplay::primaryScreenSize() {
         return {};
     c_->output = output;
     c_->recordedMode = crtc->mode;
-    return swapsAxes(crtc->rotation) ? clampedSize(mode->height, mode->width)
-                                     : clampedSize(mode->width, mode->height);
+    c_->recordedSize = swapsAxes(crtc->rotation) ? clampedSize(mode->height, mode->width)
+                                                 : clampedSize(mode->width, mode->height);
+    return c_->recordedSize;
+}
+
+std::optional<ModeRecord> XrandrDisplay::modeRecord() const {
+    if (c_->recordedMode == None)
+        return std::nullopt;
+    return ModeRecord{c_->recordedSize, c_->output, c_->recordedMode, c_->pixelsPerMmX,
+                      c_->pixelsPerMmY};
+}
+
+void XrandrDisplay::adoptRecord(const ModeRecord& record) {
+    c_->output = static_cast<RROutput>(record.output);
+    c_->recordedMode = static_cast<RRMode>(record.mode);
+    c_->recordedSize = record.size;
+    if (record.pixelsPerMmX > 0.0 && record.pixelsPerMmY > 0.0) {
+        c_->pixelsPerMmX = record.pixelsPerMmX;
+        c_->pixelsPerMmY = record.pixelsPerMmY;
+    }
+}
+
+void XrandrDisplay::restoreRecordNow() {
+    if (c_->recordedMode != None)
+        changeMode(c_->recordedSize.width, c_->recordedSize.height);
 }
 
 // The display may change only after what the program has asked of its
@@ -252,6 +276,10 @@ void XrandrDisplay::waitForHiddenWindows() {
 
 void XrandrDisplay::setMode(std::uint16_t width, std::uint16_t height) {
     waitForHiddenWindows();
+    changeMode(width, height);
+}
+
+void XrandrDisplay::changeMode(std::uint16_t width, std::uint16_t height) {
     ErrorTrap trap(c_->dpy);
     const Resources res(XRRGetScreenResourcesCurrent(c_->dpy, c_->root));
     if (!res)

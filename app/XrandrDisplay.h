@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DisplayMode.h"
+#include "app/ModeRecord.h"
 
 #include <memory>
 
@@ -22,10 +23,19 @@ public:
     void setMode(std::uint16_t width, std::uint16_t height) override;
     QSize desktopSize() override;
 
+    // What primaryScreenSize() recorded; empty until it has.
+    std::optional<ModeRecord> modeRecord() const override;
+    // Takes over what another connection recorded, as if this one had.
+    void adoptRecord(const ModeRecord& record);
+    // Sets the recorded size back, its very mode on its output, at once:
+    // for a process without windows of its own to wait for.
+    void restoreRecordNow();
+
 private:
     struct Connection;
     explicit XrandrDisplay(std::unique_ptr<Connection> connection);
     void waitForHiddenWindows();
+    void changeMode(std::uint16_t width, std::uint16_t height);
     std::unique_ptr<Connection> c_;
 };
 
