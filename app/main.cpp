@@ -2,6 +2,7 @@
 
 #include "app/CloseSignals.h"
 #include "app/DisplayMode.h"
+#include "app/Guardian.h"
 #include "app/Startup.h"
 #include "assets/Pictures.h"
 #include "ui/Fonts.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "lab7: cannot open the display %s\n", display.constData());
         return 1;
     }
+    // Forked while the program has no thread and no connection yet.
+    app::Guardian guardian = app::Guardian::startForDisplay();
     const auto application = [&argc, argv] {
         const app::ToolkitStartGuard oneLineOnFailure;
         return std::make_unique<QApplication>(argc, argv);
@@ -36,7 +39,9 @@ int main(int argc, char** argv) {
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 
     const auto backend = app::makePlatformDisplayBackend();
-    const app::ScopedDisplayBackend useBackend(*backend);
+    // The guardian learns the recorded mode before the display is switched.
+    app::GuardedDisplay guardedBackend(*backend, guardian);
+    const app::ScopedDisplayBackend useBackend(guardedBackend);
 
     // SIGINT, SIGTERM and SIGHUP close the window like the close box, from
     // before the display is switched until it has been set back.
@@ -51,13 +56,20 @@ int main(int argc, char** argv) {
 
     TmainForm mainForm;
     form = &mainForm;
+    // The guardian learns the window while it exists on the server but is
+    // not yet on the screen.
+    if (guardian.running())
+        guardian.windowMade(static_cast<unsigned long>(mainForm.winId()));
     if (closeBeforeWindow)
         mainForm.requestClose();
     mainForm.showAtStart();
+    if (guardian.running()) // the same window, unless the toolkit made it anew
+        guardian.windowMade(static_cast<unsigned long>(mainForm.winId()));
     // A close requested before the loop runs has already ended it.
     if (!mainForm.loopEnded())
         QApplication::exec();
     mainForm.destroyWindow();
+    guardian.restored();
     form = nullptr;
     return 0;
 }
