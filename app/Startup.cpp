@@ -11,6 +11,8 @@
 
 #if defined(__unix__)
 #include <X11/Xlib.h>
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace app {
@@ -32,20 +34,98 @@ void prepareEnvironment() {
     qunsetenv("QT_STYLE_OVERRIDE");
 }
 
-bool displayReachable() {
+#if defined(__unix__)
+namespace {
+
+// What Xlib prints on stderr while it connects ("Authorization required,
+// but no authorization protocol specified" and an empty line) is caught
+// here, to become part of the program's one line.
+class StderrCatch {
+public:
+    StderrCatch() {
+        std::fflush(stderr);
+        if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        saved_ = ::dup(2);
+        if (saved_ < 0 || ::dup2(pipe_[1], 2) < 0) {
+            closeAll();
+            return;
+        }
+    }
+    ~StderrCatch() { (void)finish(); }
+    StderrCatch(const StderrCatch&) = delete;
+    StderrCatch& operator=(const StderrCatch&) = delete;
+
+    // Puts stderr back; what was caught meanwhile.
+    std::string finish() {
+        std::string text;
+        if (saved_ < 0)
+            return text;
+        std::fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(pipe_[1]);
+        pipe_[1] = -1;
+        char buffer[512];
+        for (ssize_t n; (n = ::read(pipe_[0], buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<std::size_t>(n));
+        closeAll();
+        return text;
+    }
+
+private:
+    void closeAll() {
+        for (int* fd : {&pipe_[0], &pipe_[1], &saved_}) {
+            if (*fd >= 0)
+                ::close(*fd);
+            *fd = -1;
+        }
+    }
+    int pipe_[2] = {-1, -1};
+    int saved_ = -1;
+};
+
+std::string firstLine(const std::string& text) {
+    const auto start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string::npos)
+        return {};
+    const auto end = text.find_first_of("\r\n", start);
+    std::string line = text.substr(start, end == std::string::npos ? end : end - start);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
+        line.pop_back();
+    return line;
+}
+
+} // namespace
+#endif
+
+std::optional<std::string> displayRefusal() {
 #if defined(__unix__)
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith("xcb"))
-        return true; // offscreen, wayland...: the toolkit decides
-    if (Display* dpy = XOpenDisplay(nullptr)) {
-        XCloseDisplay(dpy);
-        return true;
+        return std::nullopt; // offscreen, wayland...: the toolkit decides
+    const QByteArray display = qgetenv("DISPLAY");
+    std::string said;
+    {
+        StderrCatch caught;
+        Display* dpy = XOpenDisplay(nullptr);
+        said = caught.finish();
+        if (dpy) {
+            XCloseDisplay(dpy);
+            std::fputs(said.c_str(), stderr);
+            return std::nullopt;
+        }
     }
     // No X display: a Wayland session may still do; if the toolkit cannot
     // start there either, ToolkitStartGuard turns that into one line.
-    return platform.isEmpty() && !qgetenv("WAYLAND_DISPLAY").isEmpty();
+    if (platform.isEmpty() && !qgetenv("WAYLAND_DISPLAY").isEmpty())
+        return std::nullopt;
+    if (display.isEmpty())
+        return std::string("lab7: cannot open the display: DISPLAY is not set\n");
+    const std::string reason = firstLine(said);
+    return "lab7: cannot open the display " + display.toStdString() +
+           (reason.empty() ? std::string() : ": " + reason) + '\n';
 #else
-    return true;
+    return std::nullopt;
 #endif
 }
 
@@ -74,6 +154,21 @@ QList<HeldMessage>& heldBack() {
 
 QtMessageHandler g_previousHandler = nullptr;
 
+// Notes of the toolkit's about the environment that the program copes with
+// by design: a root session has no runtime directory (the program uses
+// none), and an X server without RandR 1.2 gets no mode switch.
+bool copedWithNote(const QString& message) {
+    static const char* const notes[] = {
+        "QStandardPaths: XDG_RUNTIME_DIR not set",
+        "There is no XRandR 1.2 and later version available",
+    };
+    for (const char* note : notes) {
+        if (message.startsWith(QLatin1String(note)))
+            return true;
+    }
+    return false;
+}
+
 void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
         // The first message held back names what failed ("could not connect
@@ -85,6 +180,8 @@ void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString
         std::fflush(stderr);
         std::_Exit(1);
     }
+    if (copedWithNote(message))
+        return;
     heldBack().append({message, qFormatLogMessage(type, context, message)});
 }
 

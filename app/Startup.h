@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 class QApplication;
 
 namespace app {
@@ -8,9 +11,10 @@ namespace app {
 // and one device pixel per layout pixel whatever the desktop's scaling.
 void prepareEnvironment();
 
-// Whether the windowing system can be reached. Where it cannot, the caller
-// prints one line and ends instead of letting the toolkit abort.
-bool displayReachable();
+// Whether the windowing system can be reached: empty where it can, else the
+// one line to print before ending (instead of letting the toolkit abort),
+// with the reason the X server gave for refusing, if it gave one.
+std::optional<std::string> displayRefusal();
 
 // A fixed style and palette, not the desktop theme's.
 void applyFixedLook(QApplication& app);

@@ -1,6 +1,7 @@
 // lab7: a virtual laboratory work on Hooke's law for grade 7 physics.
 
 #include "app/CloseSignals.h"
+#include "app/DisplayLoss.h"
 #include "app/DisplayMode.h"
 #include "app/Guardian.h"
 #include "app/Startup.h"
@@ -17,12 +18,8 @@
 
 int main(int argc, char** argv) {
     app::prepareEnvironment();
-    if (!app::displayReachable()) {
-        const QByteArray display = qgetenv("DISPLAY");
-        if (display.isEmpty())
-            std::fputs("lab7: cannot open the display: DISPLAY is not set\n", stderr);
-        else
-            std::fprintf(stderr, "lab7: cannot open the display %s\n", display.constData());
+    if (const auto refusal = app::displayRefusal()) {
+        std::fputs(refusal->c_str(), stderr);
         return 1;
     }
     // Forked while the program has no thread and no connection yet.
@@ -31,6 +28,7 @@ int main(int argc, char** argv) {
         const app::ToolkitStartGuard oneLineOnFailure;
         return std::make_unique<QApplication>(argc, argv);
     }();
+    app::endOnDisplayLoss();
     QApplication::setQuitOnLastWindowClosed(false);
     app::applyFixedLook(*application);
     ui::registerBuiltInFonts();
