@@ -1,12 +1,37 @@
 #!/bin/sh
-# Installs what is missing, builds lab7 with its tests and runs them all.
-# The tests of the real display start their own Xorg server (root needed);
-# without root they are reported as skipped.
+# Installs what is missing, builds lab7 with its tests and runs them all;
+# then builds a second tree with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs the tests again there, LeakSanitizer
+# checking every test program and every lab7 the real-display tests start
+# as it exits. The tests of the real display start their own Xorg server
+# (root needed); without root they are reported as skipped.
+#
+# LAB7_BUILD_DIR and LAB7_SAN_BUILD_DIR name the two trees;
+# LAB7_SANITIZER_PASS=0 leaves the second one out.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="${LAB7_BUILD_DIR:-$here/build-test}"
+san_build="${LAB7_SAN_BUILD_DIR:-$here/build-test-san}"
+jobs=$(nproc)
 "$here/scripts/deps.sh" test
+
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
-cmake --build "$build" -j "$(nproc)"
-cd "$build"
-ctest --output-on-failure --timeout 900 -j "$(nproc)"
+cmake --build "$build" -j "$jobs"
+(cd "$build" && ctest --output-on-failure --timeout 900 -j "$jobs")
+
+[ "${LAB7_SANITIZER_PASS:-1}" = 0 ] && exit 0
+
+# Any error stops the program that made it, with its stack; the platform's
+# libraries' own allocations that the leak checker cannot follow are named
+# in the suppression file. The build runs the picture generator under the
+# same checkers.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0:print_stacktrace=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppressions=0"
+cmake -S "$here" -B "$san_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+    -DLAB7_SANITIZE=address,undefined >/dev/null
+cmake --build "$san_build" -j "$jobs"
+# The packaging tests check what is shipped (the installed tree, the Debian
+# package, the Windows build under wine), which is never built with the
+# checkers; the first pass has run them.
+(cd "$san_build" && ctest --output-on-failure --timeout 900 -j "$jobs" -LE packaging)

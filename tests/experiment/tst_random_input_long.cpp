@@ -2,14 +2,9 @@
 // seeds: tens of thousands of actions in all, half of the walks also typing
 // and pasting arbitrary characters, with the bench checked after every
 // action (see RandomPupil.h). LAB7_RANDOM_LONG_ACTIONS sets the length of
-// each walk (a build with run-time checkers, several times slower, may
-// take shorter walks).
+// each walk, 8000 actions unless told.
 
 #include "RandomPupil.h"
-
-#ifdef __linux__
-#include <sys/prctl.h>
-#endif
 
 Q_DECLARE_METATYPE(RandomPupil::Input)
 
@@ -17,15 +12,6 @@ class RandomInputLongTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-#ifdef __linux__
-        // The animation's pause is cut to nothing, but a sleep of nothing
-        // still lasts the thread's timer slack (50 us by default), tens of
-        // thousands of times over.
-        prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-#endif
-    }
-
     void longWalk_data() {
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<RandomPupil::Input>("input");
