@@ -3,8 +3,8 @@
 #include "assets/GifDecoder.h"
 #include "assets/JpegDecoder.h"
 
-#include <QFile>
 #include <QHash>
+#include <QResource>
 
 static void initBuiltInResources() {
     Q_INIT_RESOURCE(lab7assets);
@@ -15,10 +15,15 @@ namespace assets {
 QByteArray builtInResource(const QString& path) {
     static const bool initialised = (initBuiltInResources(), true);
     Q_UNUSED(initialised);
-    QFile file(QStringLiteral(":/") + path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QResource resource(QStringLiteral(":/") + path);
+    if (!resource.isValid())
         return {};
-    return file.readAll();
+    // The resources are stored uncompressed in the program file and stay
+    // there for its whole run: the bytes are used in place, not copied.
+    if (resource.compressionAlgorithm() == QResource::NoCompression && resource.data())
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                       static_cast<qsizetype>(resource.size()));
+    return resource.uncompressedData();
 }
 
 const BuiltInPicture& builtInPicture(const QString& name) {

@@ -21,7 +21,9 @@ struct BuiltInPicture {
 // or broken picture gives a null picture.
 const BuiltInPicture& builtInPicture(const QString& name);
 
-// Raw bytes of a built-in resource (pictures and fonts).
+// Raw bytes of a built-in resource (pictures and fonts), read in place in
+// the program file: the array does not own them, and they last as long as
+// the program runs.
 QByteArray builtInResource(const QString& path);
 
 } // namespace assets
