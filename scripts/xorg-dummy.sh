@@ -8,11 +8,14 @@
 #       $XORG_DUMMY_FIRST, default 60; use auto wherever tests may run in
 #       parallel), wait until it answers, print its display name (":N") on
 #       stdout. Needs root.
-#   scripts/xorg-dummy.sh stop N|:N
+#   scripts/xorg-dummy.sh stop N|:N [SIGNAL]
 #       Stop the server of :N and its window manager, wait until they have
 #       gone, remove the work directory (kept, renamed, when XORG_DUMMY_KEEP
 #       is set). Safe to call when nothing runs; call it on every exit path
-#       (trap ... EXIT), or the number stays taken.
+#       (trap ... EXIT), or the number stays taken. The server gets SIGTERM,
+#       or SIGNAL (KILL: it dies abruptly, as in a crash, for tests of its
+#       clients); a test must not signal the server itself, as the number
+#       could be taken over meanwhile.
 #   scripts/xorg-dummy.sh dpi N|:N DPI
 #       Set Xft.dpi (e.g. 120, 192) in the root window's resources, as a
 #       desktop's DPI setting does; programs started afterwards see it.
@@ -35,6 +38,11 @@
 #            screen of 1280x1024: no screen of 1600x900 is possible at all.
 #   small    1024x768, 800x600 with just enough memory for 1024x768: a screen
 #            smaller than the program's window.
+#   norandr  as normal, with the RandR extension disabled: the size stays
+#            what the server started with (xrandr cannot be used on it).
+#   auth     as normal, but the server admits only clients that show the
+#            cookie in the Xauthority file "xauthority" of its work
+#            directory (XAUTHORITY=...; the script's own tools use it).
 #
 # Every server has a work directory $XORG_DUMMY_ROOT/lab7-xorg-N (default
 # root /tmp, where X keeps its own locks) with its config (xorg.conf), log
@@ -68,19 +76,36 @@ number() { # ":12" or "12" -> 12
 
 workdir() { echo "$root_dir/lab7-xorg-$1"; }
 
+profiles() { echo "normal dual dual-noprimary no1600 small norandr auth"; }
+
+# cookie_file N: the Xauthority file of :N's server, if it asks for one.
+cookie_file() { echo "$(workdir "$1")/xauthority"; }
+
 answers() { # does display :$1 answer?
-    xdpyinfo -display ":$1" >/dev/null 2>&1
+    if [ -f "$(cookie_file "$1")" ]; then
+        XAUTHORITY="$(cookie_file "$1")" xdpyinfo -display ":$1" >/dev/null 2>&1
+    else
+        xdpyinfo -display ":$1" >/dev/null 2>&1
+    fi
 }
 
 write_config() { # profile file
+    extensions=""
     case "$1" in
-    normal|dual|dual-noprimary) vram=256000; virtual="1920 1080"
+    norandr) extensions='Section "Extensions"
+    Option "RANDR" "Disable"
+EndSection' ;;
+    esac
+    case "$1" in
+    normal|dual|dual-noprimary|norandr|auth) vram=256000; virtual="1920 1080"
             modes='"1920x1080" "1920x1080_50" "1600x900_75" "1600x900" "1280x1024" "1024x768"' ;;
     no1600) vram=5400; virtual="1280 1024"; modes='"1280x1024" "1024x768"' ;;
     small)  vram=3100; virtual="1024 768"; modes='"1024x768" "800x600"' ;;
-    *) die "unknown profile: $1 (profiles: normal dual dual-noprimary no1600 small)" ;;
+    *) die "unknown profile: $1 (profiles: $(profiles))" ;;
     esac
     cat >"$2" <<EOF
+$extensions
+
 Section "ServerFlags"
     Option "DontVTSwitch" "true"
     Option "AllowMouseOpenFail" "true"
@@ -136,7 +161,11 @@ arrange() { # number profile: the second monitor of the dual profiles
             xrandr -display "$d" --output DUMMY1 --primary || return 1
         else
             xrandr -display "$d" --noprimary || return 1
-        fi ;;
+        fi
+        # One more probe of the outputs, as a desktop makes at its start:
+        # only now does the second monitor's list offer every mode to a
+        # client that asks without probing.
+        xrandr -display "$d" >/dev/null || return 1 ;;
     esac
     return 0
 }
@@ -170,19 +199,35 @@ claim() {
 
 # held_elsewhere N: an X server that this script did not start uses :N.
 held_elsewhere() {
-    [ -f "/tmp/.X$1-lock" ] && alive "$(tr -d ' ' <"/tmp/.X$1-lock" 2>/dev/null)"
+    [ -f "/tmp/.X$1-lock" ] && alive "$({ tr -d ' ' <"/tmp/.X$1-lock"; } 2>/dev/null)"
 }
 
 start_on() { # number profile -> 0 up, 2 display taken, 1 failed
     n="$1"
+    prof="$2"
     claim "$n" || return 2
     dir=$(workdir "$n")
     if held_elsewhere "$n"; then
         rmdir "$dir"
         return 2
     fi
-    write_config "$2" "$dir/xorg.conf"
-    Xorg ":$n" -noreset -nolisten tcp -novtswitch -sharevts \
+    # A lock left by a server that died (killed; or a zombie that nobody
+    # reaps, which Xorg itself takes for a live server) and its socket are
+    # stale: the number is ours now.
+    if [ -f "/tmp/.X$n-lock" ] && ! held_elsewhere "$n"; then
+        rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
+    fi
+    write_config "$prof" "$dir/xorg.conf"
+    set --
+    if [ "$prof" = auth ]; then
+        cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
+        xauth -q -f "$(cookie_file "$n")" add ":$n" . "$cookie" 2>/dev/null || {
+            rm -rf "$dir"
+            skip "xauth is not installed (xauth)"
+        }
+        set -- -auth "$(cookie_file "$n")"
+    fi
+    Xorg ":$n" -noreset -nolisten tcp -novtswitch -sharevts "$@" \
         -config "$dir/xorg.conf" -configdir "$dir" -logfile "$dir/xorg.log" \
         >"$dir/xorg.out" 2>&1 </dev/null &
     pid=$!
@@ -190,7 +235,7 @@ start_on() { # number profile -> 0 up, 2 display taken, 1 failed
     i=0
     while [ $i -lt 200 ]; do # up to 20 s
         if answers "$n"; then
-            arrange "$n" "$2" && return 0
+            arrange "$n" "$prof" && return 0
             stop_pid "$dir/xorg.pid"
             return 1
         fi
@@ -206,6 +251,13 @@ start_on() { # number profile -> 0 up, 2 display taken, 1 failed
     done
     stop_pid "$dir/xorg.pid"
     return 1
+}
+
+# why_not N: the server's own last word on failing, and where its log is.
+why_not() {
+    d=$(workdir "$1")
+    last=$(grep -h -e '(EE)' -e 'Fatal' -e 'already active' "$d/xorg.out" 2>/dev/null | grep -v 'Please also check' | grep -v '^(EE) *$' | tail -n 1)
+    echo "${last:+: $last} (see $d/xorg.log)"
 }
 
 cmd_start() {
@@ -226,7 +278,7 @@ cmd_start() {
             start_on "$n" "$profile"
             case $? in
             0) echo ":$n"; return 0 ;;
-            1) skip "Xorg did not start on :$n (see $(workdir "$n")/xorg.log)" ;;
+            1) skip "Xorg did not start on :$n$(why_not "$n")" ;;
             esac
             n=$((n + 1))
         done
@@ -237,15 +289,15 @@ cmd_start() {
     case $? in
     0) echo ":$n" ;;
     2) die "display :$n is in use" ;;
-    *) skip "Xorg did not start on :$n (see $(workdir "$n")/xorg.log)" ;;
+    *) skip "Xorg did not start on :$n$(why_not "$n")" ;;
     esac
 }
 
-stop_pid() { # pidfile: ends the process and waits until it has gone
+stop_pid() { # pidfile [SIGNAL]: ends the process and waits until it has gone
     [ -f "$1" ] || return 0
     pid=$(cat "$1")
     alive "$pid" || return 0
-    kill "$pid" 2>/dev/null
+    kill -s "${2:-TERM}" "$pid" 2>/dev/null
     i=0
     while alive "$pid" && [ $i -lt 100 ]; do # up to 10 s
         sleep 0.1
@@ -262,13 +314,23 @@ stop_pid() { # pidfile: ends the process and waits until it has gone
 }
 
 cmd_stop() {
-    [ $# -eq 1 ] || die "usage: $0 stop N"
+    [ $# -eq 1 ] || [ $# -eq 2 ] || die "usage: $0 stop N [SIGNAL]"
     n=$(number "$1") || exit 1
     dir=$(workdir "$n")
     [ -d "$dir" ] || return 0
     : >"$dir/stopping"
-    stop_pid "$dir/wm.pid"
-    stop_pid "$dir/xorg.pid"
+    if [ $# -eq 2 ]; then
+        stop_pid "$dir/xorg.pid" "$2"
+        stop_pid "$dir/wm.pid"
+    else
+        stop_pid "$dir/wm.pid"
+        stop_pid "$dir/xorg.pid"
+    fi
+    # A server that was killed leaves its lock and socket behind.
+    server=$(cat "$dir/xorg.pid" 2>/dev/null)
+    if [ -n "$server" ] && [ "$({ tr -d ' ' <"/tmp/.X$n-lock"; } 2>/dev/null)" = "$server" ]; then
+        rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
+    fi
     # The number is free again only now that the server has gone. Keep the
     # directory when asked, for a look at the logs.
     if [ -n "${XORG_DUMMY_KEEP:-}" ]; then
@@ -283,6 +345,7 @@ cmd_dpi() {
     n=$(number "$1") || exit 1
     case "$2" in ''|*[!0-9]*) die "not a DPI: $2" ;; esac
     command -v xrdb >/dev/null 2>&1 || skip "xrdb is not installed (x11-xserver-utils)"
+    if [ -f "$(cookie_file "$n")" ]; then XAUTHORITY="$(cookie_file "$n")"; export XAUTHORITY; fi
     echo "Xft.dpi: $2" | xrdb -nocpp -display ":$n" -merge || die "xrdb failed on :$n"
 }
 
@@ -292,6 +355,7 @@ cmd_wm() {
     dir=$(workdir "$n")
     [ -d "$dir" ] || die "no server of this script on :$n"
     command -v openbox >/dev/null 2>&1 || skip "openbox is not installed"
+    if [ -f "$(cookie_file "$n")" ]; then XAUTHORITY="$(cookie_file "$n")"; export XAUTHORITY; fi
     DISPLAY=":$n" openbox --sm-disable >"$dir/wm.log" 2>&1 </dev/null &
     echo $! >"$dir/wm.pid"
     i=0
@@ -312,6 +376,6 @@ stop) shift; cmd_stop "$@" ;;
 dpi) shift; cmd_dpi "$@" ;;
 wm) shift; cmd_wm "$@" ;;
 dir) shift; [ $# -eq 1 ] || die "usage: $0 dir N"; workdir "$(number "$1")" ;;
-profiles) echo "normal dual dual-noprimary no1600 small" ;;
-*) die "usage: $0 start N|auto PROFILE | stop N | dpi N DPI | wm N | dir N | profiles" ;;
+profiles) profiles ;;
+*) die "usage: $0 start N|auto PROFILE | stop N [SIGNAL] | dpi N DPI | wm N | dir N | profiles" ;;
 esac

@@ -34,6 +34,10 @@ cleanup() {
         wait "$lab7_pid" 2>/dev/null
     fi
     [ -n "$watch_pid" ] && kill "$watch_pid" 2>/dev/null
+    # A guardian that a test stopped would wait for ever.
+    if [ -n "${guardian:-}" ] && [ "$(cat "/proc/$guardian/comm" 2>/dev/null)" = lab7-guardian ]; then
+        kill -KILL "$guardian" 2>/dev/null
+    fi
     if [ -n "$x11_display" ]; then
         if [ $rc -ne 0 ] && [ $rc -ne $SKIP ]; then
             d=$("$XORG_DUMMY" dir "$x11_display")
@@ -110,6 +114,48 @@ lab7_expect_exit0() {
 # lab7_alive: the program still runs.
 lab7_alive() {
     kill -0 "$lab7_pid" 2>/dev/null
+}
+
+# running PID: the process exists and is no zombie (one that ended but that
+# nobody has reaped yet counts as gone).
+running() {
+    [ -n "$1" ] && [ -r "/proc/$1/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null
+}
+
+# guardian_of PID: the guardian process of the program PID (its child named
+# lab7-guardian); empty when there is none.
+guardian_of() {
+    parent=$1
+    for stat in /proc/[0-9]*/stat; do
+        { read -r line <"$stat"; } 2>/dev/null || continue
+        # shellcheck disable=SC2086
+        set -- $line
+        [ "$2" = "(lab7-guardian)" ] && [ "$4" = "$parent" ] && running "$1" && echo "$1"
+    done
+}
+
+# lab7_guardian: sets guardian to the running program's guardian.
+lab7_guardian() {
+    guardian=$(guardian_of "$lab7_pid")
+    [ -n "$guardian" ] || fail "the program has no guardian process"
+}
+
+# wait_gone PID SECONDS WHAT: waits until the process has ended.
+wait_gone() {
+    i=0
+    while running "$1"; do
+        [ $i -lt $(($2 * 10)) ] || fail "$3 did not end within $2 s"
+        sleep 0.1
+        i=$((i + 1))
+    done
+}
+
+# x11_kill_server SIGNAL: ends the test's X server abruptly (KILL) or as at
+# a shutdown (TERM) while its clients still run, and waits until it has
+# gone; the test then has no server.
+x11_kill_server() {
+    "$XORG_DUMMY" stop "$x11_display" "$1" || fail "cannot stop the server"
+    x11_display=""
 }
 
 # crtc OUTPUT: the output's CRTC geometry as xrandr shows it, "WxH+X+Y", or

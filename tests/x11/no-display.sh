@@ -1,8 +1,11 @@
 #!/bin/sh
 # Without a display the program prints one readable line on stderr and ends
 # with status 1 instead of aborting: with DISPLAY unset or empty, with a
-# DISPLAY where no server runs, and where the toolkit's platform cannot
-# start at all. Needs no X server of its own.
+# DISPLAY where no server runs (a local number, a TCP port that refuses, a
+# host name that does not resolve), where the toolkit's platform cannot
+# start at all, and where a server refuses the program (no authorization:
+# the server's reason goes into the line). Only the last needs an X server
+# of its own; where none can be started, that case alone is skipped.
 : "${LAB7:?LAB7 must name the program}"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
@@ -29,9 +32,26 @@ expect_refusal() {
 n=250
 while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
 (DISPLAY=":$n"; export DISPLAY; expect_refusal "DISPLAY :$n with no server") || exit 1
+(DISPLAY="127.0.0.1:$n"; export DISPLAY; expect_refusal "DISPLAY 127.0.0.1:$n, a TCP port that refuses") || exit 1
+(DISPLAY="nosuchhost.invalid:0"; export DISPLAY; expect_refusal "DISPLAY nosuchhost.invalid:0, no such host") || exit 1
 
 # A platform the toolkit cannot start on: it would abort after several lines.
 (unset DISPLAY; QT_QPA_PLATFORM=nosuchplatform; export QT_QPA_PLATFORM
     expect_refusal "QT_QPA_PLATFORM=nosuchplatform") || exit 1
 (unset DISPLAY; WAYLAND_DISPLAY=lab7-no-such-compositor; export WAYLAND_DISPLAY
     expect_refusal "WAYLAND_DISPLAY with no compositor") || exit 1
+
+# A server that admits only clients with its cookie.
+if [ -n "${XORG_DUMMY:-}" ]; then
+    refusing=$("$XORG_DUMMY" start auto auth 2>err.txt)
+    rc=$?
+    if [ $rc -eq 0 ]; then
+        trap '"$XORG_DUMMY" stop "$refusing"' EXIT
+        (DISPLAY="$refusing"; XAUTHORITY=/nonexistent; export DISPLAY XAUTHORITY
+            expect_refusal "DISPLAY $refusing without its cookie"
+            grep -q "^lab7: cannot open the display $refusing: .*[Aa]uthoriz" err.txt ||
+                fail "the line does not give the server's reason: $(cat err.txt)") || exit 1
+    else
+        echo "-- skipped the refusing server: $(cat err.txt)"
+    fi
+fi

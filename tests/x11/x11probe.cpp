@@ -21,6 +21,12 @@
 //                                    every screen size change; ends after
 //                                    the first screen change following an
 //                                    unmap, or after SECONDS
+//   x11probe paints WIN SECONDS      print "ready", then, once WIN or its
+//                                    frame disappears, "painted N": how many
+//                                    times the window was drawn into
+//                                    meanwhile (X DAMAGE reports); status 3
+//                                    where the server or this build has no
+//                                    DAMAGE (libxdamage-dev)
 //
 // Exit status 0 done, 1 timeout or failure, 2 usage.
 
@@ -28,6 +34,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xrandr.h>
+#if defined(X11PROBE_DAMAGE)
+#include <X11/extensions/Xdamage.h>
+#endif
 
 #include <chrono>
 #include <cstdint>
@@ -46,7 +55,8 @@ int usage() {
     std::fputs(
         "usage: x11probe find CLASS SECONDS [PID] | settle WIN W H SECONDS | geometry WIN | delete "
         "WIN |"
-        " pixel X Y | wait-pixel X Y RRGGBB SECONDS | checksum WIN [X Y W H] | watch WIN SECONDS\n",
+        " pixel X Y | wait-pixel X Y RRGGBB SECONDS | checksum WIN [X Y W H] | watch WIN SECONDS |"
+        " paints WIN SECONDS\n",
         stderr);
     return 2;
 }
@@ -369,6 +379,47 @@ int cmdWatch(const char* win, const char* seconds) {
     return 1;
 }
 
+int cmdPaints(const char* win, const char* seconds) {
+#if !defined(X11PROBE_DAMAGE)
+    (void)win;
+    (void)seconds;
+    return 3;
+#else
+    const Connection c;
+    if (!c.dpy)
+        return 1;
+    int damageEvent = 0, damageError = 0;
+    if (!XDamageQueryExtension(c.dpy, &damageEvent, &damageError))
+        return 3;
+    const Window w = parseWindow(win);
+    const Window frame = topLevel(c.dpy, w);
+    XSelectInput(c.dpy, frame, StructureNotifyMask);
+    // One report for every drawing request that reaches the window.
+    const Damage damage = XDamageCreate(c.dpy, w, XDamageReportRawRectangles);
+    XSync(c.dpy, False);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    const auto end = deadline(seconds);
+    long painted = 0;
+    while (Clock::now() < end) {
+        while (XPending(c.dpy)) {
+            XEvent e;
+            XNextEvent(c.dpy, &e);
+            if (e.type == damageEvent + XDamageNotify) {
+                ++painted;
+            } else if ((e.type == UnmapNotify && e.xunmap.window == frame) ||
+                       (e.type == DestroyNotify && e.xdestroywindow.window == frame)) {
+                std::printf("painted %ld\n", painted);
+                return 0;
+            }
+        }
+        pause();
+    }
+    XDamageDestroy(c.dpy, damage);
+    return 1;
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -391,5 +442,7 @@ int main(int argc, char** argv) {
         return cmdChecksum(argv[2], argc == 7 ? argv + 3 : nullptr);
     if (cmd == "watch" && argc == 4)
         return cmdWatch(argv[2], argv[3]);
+    if (cmd == "paints" && argc == 4)
+        return cmdPaints(argv[2], argv[3]);
     return usage();
 }
