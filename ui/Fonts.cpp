@@ -38,14 +38,30 @@ bool systemHas(const QString& family) {
 
 } // namespace
 
+// A built-in face is registered only where the system has no face of its
+// family and style. Where the Liberation fonts are installed (the built-in
+// ones are copies of them) the installed files serve: fontconfig knows them
+// from its caches, and the program's copies are neither parsed nor loaded.
 void registerBuiltInFonts() {
     if (g_registered)
         return;
     g_registered = true;
-    for (const char* file : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
-                             "LiberationSerif-BoldItalic.ttf"}) {
+    struct BuiltIn {
+        const char* file;
+        const char* family;
+        const char* style;
+    };
+    constexpr BuiltIn faces[] = {
+        {"LiberationSans-Regular.ttf", "Liberation Sans", "Regular"},
+        {"LiberationSans-Bold.ttf", "Liberation Sans", "Bold"},
+        {"LiberationSerif-BoldItalic.ttf", "Liberation Serif", "Bold Italic"},
+    };
+    for (const BuiltIn& face : faces) {
+        const QString family = QString::fromLatin1(face.family);
+        if (QFontDatabase::styles(family).contains(QString::fromLatin1(face.style)))
+            continue;
         const QByteArray data =
-            assets::builtInResource(QStringLiteral("fonts/") + QString::fromLatin1(file));
+            assets::builtInResource(QStringLiteral("fonts/") + QString::fromLatin1(face.file));
         if (!data.isEmpty())
             QFontDatabase::addApplicationFontFromData(data);
     }
