@@ -171,7 +171,12 @@ std::unique_ptr<XrandrDisplay> XrandrDisplay::open(const char* displayName) {
     c->dpy = XOpenDisplay(displayName);
     if (!c->dpy)
         return nullptr;
-    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    // Asked of the core protocol first: the RandR library keeps a record
+    // for every connection it is asked about, and frees it with the
+    // connection only where the server has the extension.
+    int opcode = 0, eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    if (!XQueryExtension(c->dpy, "RANDR", &opcode, &eventBase, &errorBase))
+        return nullptr;
     if (!XRRQueryExtension(c->dpy, &eventBase, &errorBase) ||
         !XRRQueryVersion(c->dpy, &major, &minor) || major < 1 || (major == 1 && minor < 2))
         return nullptr;
