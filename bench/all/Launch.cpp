@@ -11,6 +11,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -251,9 +252,11 @@ long Launched::peakKiB() const {
     return 0;
 }
 
-Switches Launched::switches() const {
-    Switches result;
-    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid_);
+namespace {
+
+// Every thread of a process, by name and id.
+void addThreads(int pid, const std::string& owner, Switches& into) {
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
     for (const QString& tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         std::ifstream comm(
             (tasks + QLatin1Char('/') + tid + QStringLiteral("/comm")).toStdString());
@@ -268,8 +271,37 @@ Switches Launched::switches() const {
                 line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
                 count += std::atoll(line.substr(line.find(':') + 1).c_str());
         }
-        result[name + " (" + tid.toStdString() + ")"] += count;
+        into[owner + name + " (" + tid.toStdString() + ")"] += count;
     }
+}
+
+// The processes the given one has started (a helper process of the
+// program's own counts with it).
+std::vector<int> childrenOf(int pid) {
+    std::vector<int> children;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const int other = entry.toInt(&number);
+        if (!number)
+            continue;
+        std::ifstream stat("/proc/" + entry.toStdString() + "/stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        const size_t close = text.rfind(')');
+        int parent = 0;
+        if (close != std::string::npos &&
+            std::sscanf(text.c_str() + close + 1, " %*c %d", &parent) == 1 && parent == pid)
+            children.push_back(other);
+    }
+    return children;
+}
+
+} // namespace
+
+Switches Launched::switches() const {
+    Switches result;
+    addThreads(pid_, "", result);
+    for (const int child : childrenOf(pid_))
+        addThreads(child, "child " + std::to_string(child) + ": ", result);
     return result;
 }
 

@@ -46,7 +46,8 @@ public:
     std::optional<double> waitFirstPaint(double timeoutMs);
     // The peak resident memory so far (VmHWM), KiB.
     long peakKiB() const;
-    // Voluntary + involuntary context switches of every thread, by name.
+    // Voluntary + involuntary context switches of every thread, by name,
+    // those of the processes it has started included.
     Switches switches() const;
     int pid() const { return pid_; }
 

@@ -237,7 +237,8 @@ int main(int argc, char** argv) {
     if (!o.note.empty())
         header += "\n" + o.note;
     std::fputs(bench::formatTable(header, rows).c_str(), stdout);
-    std::printf("\nwake-ups of lab7's threads while idle: %s\n", idleNamed.c_str());
+    std::printf("\nwake-ups of lab7's threads (its helper processes included) while idle: %s\n",
+                idleNamed.c_str());
     if (onX) {
         const double tl = median(label.ms);
         std::printf("for reference: a bare Qt window with one text label, %.1f ms to its first "
