@@ -38,7 +38,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = lab7 ] || fail "Package: $(field Package)"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
 depends=$(field Depends)
-for p in libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo libx11-6 libxrandr2 libc6 libstdc++6; do
+for p in libqt6core6 libqt6gui6 libqt6widgets6 libgif7 libjpeg62-turbo libx11-6 libxrandr2 libc6 libstdc++6; do
     printf '%s' ", $depends," | grep -q ", $p[ ,(]" || fail "Depends lacks $p: $depends"
 done
 printf '%s' "$depends" | grep -q 'fonts-liberation' &&
