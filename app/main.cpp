@@ -5,6 +5,7 @@
 #include "app/DisplayMode.h"
 #include "app/Guardian.h"
 #include "app/Startup.h"
+#include "app/StartupWarmUp.h"
 #include "assets/Pictures.h"
 #include "ui/Fonts.h"
 #include "ui/Unit1.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     }
     // Forked while the program has no thread and no connection yet.
     app::Guardian guardian = app::Guardian::startForDisplay();
+    app::StartupWarmUp warmUp;
     const auto application = [&argc, argv] {
         const app::ToolkitStartGuard oneLineOnFailure;
         return std::make_unique<QApplication>(argc, argv);
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
     app::endOnDisplayLoss();
     QApplication::setQuitOnLastWindowClosed(false);
     app::applyFixedLook(*application);
+    warmUp.wait();
     ui::registerBuiltInFonts();
     const QImage icon = assets::builtInPicture(QStringLiteral("icon.gif")).image;
     if (!icon.isNull())

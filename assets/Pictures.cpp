@@ -3,8 +3,12 @@
 #include "assets/GifDecoder.h"
 #include "assets/JpegDecoder.h"
 
-#include <QHash>
+#include <QDir>
 #include <QResource>
+#include <QStringList>
+
+#include <map>
+#include <mutex>
 
 static void initBuiltInResources() {
     Q_INIT_RESOURCE(lab7assets);
@@ -26,12 +30,9 @@ QByteArray builtInResource(const QString& path) {
     return resource.uncompressedData();
 }
 
-const BuiltInPicture& builtInPicture(const QString& name) {
-    static QHash<QString, BuiltInPicture> cache;
-    const auto found = cache.constFind(name);
-    if (found != cache.constEnd())
-        return *found;
+namespace {
 
+BuiltInPicture decodePicture(const QString& name) {
     const QByteArray data = builtInResource(QStringLiteral("pictures/") + name);
     BuiltInPicture picture;
     if (name.endsWith(QLatin1String(".gif"))) {
@@ -41,7 +42,27 @@ const BuiltInPicture& builtInPicture(const QString& name) {
     } else if (name.endsWith(QLatin1String(".jpg"))) {
         picture.image = decodeJpeg(data);
     }
-    return *cache.insert(name, picture);
+    return picture;
+}
+
+} // namespace
+
+// The cache is a map, so a picture once decoded stays where it is however
+// many follow; the lock lets the start-up warm-up fill it from its thread.
+const BuiltInPicture& builtInPicture(const QString& name) {
+    static std::mutex lock;
+    static std::map<QString, BuiltInPicture> cache;
+    const std::lock_guard<std::mutex> hold(lock);
+    const auto found = cache.find(name);
+    if (found != cache.end())
+        return found->second;
+    return cache.emplace(name, decodePicture(name)).first->second;
+}
+
+void decodeAllPictures() {
+    const QStringList names = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files);
+    for (const QString& name : names)
+        builtInPicture(name);
 }
 
 } // namespace assets

@@ -21,6 +21,10 @@ struct BuiltInPicture {
 // or broken picture gives a null picture.
 const BuiltInPicture& builtInPicture(const QString& name);
 
+// Decodes every built-in picture into the cache that builtInPicture reads.
+// May run on another thread than the one that later reads the pictures.
+void decodeAllPictures();
+
 // Raw bytes of a built-in resource (pictures and fonts), read in place in
 // the program file: the array does not own them, and they last as long as
 // the program runs.

@@ -3,7 +3,7 @@
 # Safe to run again: only what is missing is installed.
 set -eu
 
-BUILD_PKGS="cmake g++ make pkg-config qt6-base-dev libgif-dev libjpeg-dev libxrandr-dev libx11-dev fonts-liberation"
+BUILD_PKGS="cmake g++ make pkg-config qt6-base-dev libfontconfig-dev libgif-dev libjpeg-dev libxrandr-dev libx11-dev fonts-liberation"
 TEST_PKGS="libxdamage-dev xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils xdotool openbox x11-utils imagemagick xauth desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64"
 
 case "${1:-build}" in
