@@ -6,6 +6,7 @@
 // dark fringe; and that the generator draws the same bytes every time.
 
 #include "assets/GifDecoder.h"
+#include "assets/JpegDecoder.h"
 #include "assets/Pictures.h"
 #include "ui/Picture.h"
 
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -670,6 +672,31 @@ private slots:
 
     // The generator draws the same bytes on every run, and those are the
     // bytes the program is built with.
+    // The start-up decodes every picture on a thread of its own while the
+    // main thread may already ask for some: each comes out as its own
+    // decoder makes it, and a picture once handed out stays where it is
+    // however many are decoded after it.
+    void decodedOnAnotherThread() {
+        const assets::BuiltInPicture* marker =
+            &assets::builtInPicture(QStringLiteral("marker.gif"));
+        std::thread warmUp([] { assets::decodeAllPictures(); });
+        const assets::BuiltInPicture* banner =
+            &assets::builtInPicture(QStringLiteral("banner.gif"));
+        warmUp.join();
+        QCOMPARE(&assets::builtInPicture(QStringLiteral("marker.gif")), marker);
+        QCOMPARE(&assets::builtInPicture(QStringLiteral("banner.gif")), banner);
+        const QStringList names = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files);
+        QVERIFY(names.contains(QStringLiteral("gauge-photo.jpg")));
+        for (const QString& name : names) {
+            const QByteArray data = assets::builtInResource(QStringLiteral("pictures/") + name);
+            const QImage alone = name.endsWith(QLatin1String(".gif"))
+                                     ? assets::decodeGif(data).image
+                                     : assets::decodeJpeg(data);
+            QVERIFY2(!alone.isNull(), qPrintable(name));
+            QVERIFY2(assets::builtInPicture(name).image == alone, qPrintable(name));
+        }
+    }
+
     void generatorIsRepeatable() {
         QTemporaryDir first, second;
         QVERIFY(first.isValid() && second.isValid());
