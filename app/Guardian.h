@@ -10,46 +10,15 @@
 // does, and ends. After a normal end it does nothing.
 
 #include "app/DisplayMode.h"
+#include "app/GuardianLedger.h"
 #include "app/ModeRecord.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace app {
-
-namespace guardian {
-
-// The lines the program sends.
-std::string recordLine(const ModeRecord& record);
-std::string windowLine(unsigned long window);
-std::string restoredLine();
-
-// What the guardian has been told so far, fed the bytes as they come; a
-// line counts once it is whole. Lines it does not know are passed over,
-// and only the first record counts.
-class Ledger {
-public:
-    void feed(std::string_view bytes);
-
-    const std::optional<ModeRecord>& record() const { return record_; }
-    unsigned long window() const { return window_; }
-    bool restored() const { return restored_; }
-    // With the program gone: whether the display is to be set back for it.
-    bool mustRestore() const { return record_.has_value() && !restored_; }
-
-private:
-    void take(std::string_view line);
-
-    std::string pending_;
-    std::optional<ModeRecord> record_;
-    unsigned long window_ = 0;
-    bool restored_ = false;
-};
-
-} // namespace guardian
 
 // The guardian's own work, done in its process; the display's one, or a
 // stand-in in tests.

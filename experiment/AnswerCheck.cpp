@@ -1,7 +1,5 @@
 #include "experiment/AnswerCheck.h"
 
-#include "ui/Colours.h"
-
 #include <algorithm>
 
 namespace experiment {
@@ -25,8 +23,8 @@ CheckOutcome checkAnswers(const std::array<QString, AnswerCount>& typed) {
     for (int i = 0; i < AnswerCount; ++i) {
         const bool right = typed[i] == expectedAnswers()[i];
         allRight = allRight && right;
-        outcome.verdicts[i] = right ? Verdict{true, QString::fromUtf8("верно"), ui::clGreen}
-                                    : Verdict{false, QString::fromUtf8("ошибка"), ui::clRed};
+        outcome.verdicts[i] = right ? Verdict{true, QString::fromUtf8("верно")}
+                                    : Verdict{false, QString::fromUtf8("ошибка")};
     }
     if (allRight) {
         outcome.stage = Stage::Verified;

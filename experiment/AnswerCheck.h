@@ -2,7 +2,6 @@
 
 #include "experiment/Stage.h"
 
-#include <QColor>
 #include <QString>
 
 #include <array>
@@ -17,8 +16,7 @@ const std::array<QString, AnswerCount>& expectedAnswers();
 
 struct Verdict {
     bool right = false;
-    QString text;  // "верно" or "ошибка"
-    QColor colour; // of the verdict label and of the field's text
+    QString text; // "верно" or "ошибка"
 };
 
 struct CheckOutcome {

@@ -3,6 +3,7 @@
 #include "ui/Unit1.h"
 
 #include "experiment/AnswerCheck.h"
+#include "ui/Colours.h"
 
 void TmainForm::SBtn_provClick(QObject*) {
     if (animating_)
@@ -19,9 +20,12 @@ void TmainForm::SBtn_provClick(QObject*) {
     if (outcome.judged) {
         for (int i = 0; i < experiment::AnswerCount; ++i) {
             const experiment::Verdict& v = outcome.verdicts[i];
-            fields[i]->setTextColour(v.colour);
+            // Green for a right answer, red for a wrong one: the verdict and
+            // the field's text alike.
+            const QColor& colour = v.right ? ui::clGreen : ui::clRed;
+            fields[i]->setTextColour(colour);
             verdictLabels[i]->setCaption(v.text);
-            verdictLabels[i]->setColour(v.colour);
+            verdictLabels[i]->setColour(colour);
             verdictLabels[i]->show();
         }
     }

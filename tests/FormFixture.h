@@ -2,7 +2,7 @@
 
 // A main window built offscreen against a recording display, as tests use it.
 
-#include "app/RecordingDisplay.h"
+#include "support/RecordingDisplay.h"
 #include "ui/Fonts.h"
 #include "ui/Unit1.h"
 

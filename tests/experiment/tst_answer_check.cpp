@@ -99,7 +99,6 @@ private slots:
             const experiment::Verdict& v = out.verdicts[i];
             QCOMPARE(v.right, right[i]);
             QCOMPARE(v.text, QString::fromUtf8(right[i] ? "верно" : "ошибка"));
-            QCOMPARE(v.colour, right[i] ? ui::clGreen : ui::clRed);
         }
     }
 

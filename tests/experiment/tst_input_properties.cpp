@@ -11,7 +11,6 @@
 #include "BenchFixture.h"
 #include "experiment/AnswerCheck.h"
 #include "experiment/KeyFilter.h"
-#include "ui/Colours.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -142,10 +141,10 @@ QString checkFault(const Texts& typed, const experiment::CheckOutcome& out) {
             return QStringLiteral("field %1 %2 judged %3")
                 .arg(i)
                 .arg(ArbitraryText::describe(typed[i]), v.right ? "right" : "wrong");
-        if ((v.text == rightVerdict) != v.right || v.colour != (v.right ? ui::clGreen : ui::clRed))
-            return QStringLiteral("field %1: text '%2' in %3 for a %4 answer")
+        if ((v.text == rightVerdict) != v.right)
+            return QStringLiteral("field %1: text '%2' for a %3 answer")
                 .arg(i)
-                .arg(v.text, v.colour.name(), v.right ? "right" : "wrong");
+                .arg(v.text, v.right ? "right" : "wrong");
     }
     const bool allRight = rightCount == experiment::AnswerCount;
     if ((out.stage == experiment::Stage::Verified) != allRight)
@@ -165,7 +164,7 @@ bool sameOutcome(const experiment::CheckOutcome& a, const experiment::CheckOutco
     for (int i = 0; i < experiment::AnswerCount; ++i) {
         const experiment::Verdict& x = a.verdicts[i];
         const experiment::Verdict& y = b.verdicts[i];
-        if (x.right != y.right || x.text != y.text || x.colour != y.colour)
+        if (x.right != y.right || x.text != y.text)
             return false;
     }
     return true;

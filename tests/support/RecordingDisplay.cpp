@@ -1,4 +1,4 @@
-#include "app/RecordingDisplay.h"
+#include "support/RecordingDisplay.h"
 
 namespace app {
 
