@@ -1,15 +1,15 @@
 // lab7's benchmark: every figure next to its baseline, measured in one run.
 //
-//   bench_lab7 [--runs N] [--animation-runs N] [--idle S] [--note TEXT]
+//   benchmark_lab7 [--runs N] [--animation-runs N] [--idle S] [--note TEXT]
 //              [--lab7 PATH] [--bare PATH] [--smoke]
 //
 // On an X display (DISPLAY set, Damage extension present) the real program
-// file (--lab7) and the bare window (--bare, bench_bare_window) are started
+// file (--lab7) and the bare window (--bare, benchmark_bare_window) are started
 // as they are and watched from outside; offscreen the benchmark's own
-// stand-ins report their first paint themselves. scripts/bench.sh builds
+// stand-ins report their first paint themselves. scripts/benchmark.sh builds
 // everything and runs this on a private Xorg server.
 //
-// Internal: bench_lab7 --child bare|lab7|animation ...
+// Internal: benchmark_lab7 --child bare|lab7|animation ...
 
 #include "Children.h"
 #include "Launch.h"
@@ -27,7 +27,7 @@
 
 namespace {
 
-using bench::format;
+using benchmark::format;
 
 struct Options {
     int runs = 9;
@@ -54,21 +54,21 @@ struct Subject {
 
 // Starts a subject once: time to its first paint, and its peak memory once
 // it has settled for a moment.
-bool sample(Subject& s, bench::Watch watch, double settleMs) {
-    const auto launched = bench::Launched::start(s.argv, watch);
+bool sample(Subject& s, benchmark::Watch watch, double settleMs) {
+    const auto launched = benchmark::Launched::start(s.argv, watch);
     if (!launched)
         return false;
     const std::optional<double> ms = launched->waitFirstPaint(20000);
     if (!ms)
         return false;
-    bench::sleepMs(settleMs);
+    benchmark::sleepMs(settleMs);
     s.ms.push_back(*ms);
     s.kib.push_back(static_cast<double>(launched->peakKiB()));
     return true;
 }
 
 // Wake-ups of each thread between two readings, the busy ones named.
-std::string wakeUps(const bench::Switches& before, const bench::Switches& after, long long& sum) {
+std::string wakeUps(const benchmark::Switches& before, const benchmark::Switches& after, long long& sum) {
     std::string named;
     sum = 0;
     for (const auto& [thread, n] : after) {
@@ -112,7 +112,7 @@ std::optional<AnimationResult> runAnimations(const QString& self, const Options&
 }
 
 int fail(const char* what) {
-    std::fprintf(stderr, "bench_lab7: %s\n", what);
+    std::fprintf(stderr, "benchmark_lab7: %s\n", what);
     return 1;
 }
 
@@ -122,9 +122,9 @@ int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
         const std::string kind = argv[2];
         if (kind == "animation" && argc >= 5)
-            return bench::animationChild(argc, argv, std::max(1, std::atoi(argv[3])),
+            return benchmark::animationChild(argc, argv, std::max(1, std::atoi(argv[3])),
                                          std::max(0, std::atoi(argv[4])));
-        return bench::startupChild(argc, argv, kind == "lab7");
+        return benchmark::startupChild(argc, argv, kind == "lab7");
     }
 
     Options o;
@@ -150,15 +150,15 @@ int main(int argc, char** argv) {
         } else if (a == "--bare" && more) {
             o.bare = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: bench_lab7 [--runs N] [--animation-runs N] [--idle S] "
+            std::fprintf(stderr, "usage: benchmark_lab7 [--runs N] [--animation-runs N] [--idle S] "
                                  "[--note TEXT] [--lab7 PATH] [--bare PATH] [--smoke]\n");
             return 2;
         }
     }
     QCoreApplication core(argc, argv);
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
-    const bool onX = bench::canWatchX() && !o.lab7.empty() && !o.bare.empty();
-    const bench::Watch watch = onX ? bench::Watch::XDamage : bench::Watch::ChildReport;
+    const bool onX = benchmark::canWatchX() && !o.lab7.empty() && !o.bare.empty();
+    const benchmark::Watch watch = onX ? benchmark::Watch::XDamage : benchmark::Watch::ChildReport;
     if (!onX && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
@@ -185,14 +185,14 @@ int main(int argc, char** argv) {
     long long idleBare = 0, idleLab7 = 0;
     std::string idleNamed;
     {
-        const auto b = bench::Launched::start(bare.argv, watch);
-        const auto l = bench::Launched::start(lab7.argv, watch);
+        const auto b = benchmark::Launched::start(bare.argv, watch);
+        const auto l = benchmark::Launched::start(lab7.argv, watch);
         if (!b || !l || !b->waitFirstPaint(20000) || !l->waitFirstPaint(20000))
             return fail("the idle windows were not painted");
-        bench::sleepMs(o.settleMs);
-        const bench::Switches b0 = b->switches(), l0 = l->switches();
-        bench::sleepMs(o.idleSeconds * 1000);
-        const bench::Switches b1 = b->switches(), l1 = l->switches();
+        benchmark::sleepMs(o.settleMs);
+        const benchmark::Switches b0 = b->switches(), l0 = l->switches();
+        benchmark::sleepMs(o.idleSeconds * 1000);
+        const benchmark::Switches b1 = b->switches(), l1 = l->switches();
         wakeUps(b0, b1, idleBare);
         idleNamed = wakeUps(l0, l1, idleLab7);
     }
@@ -201,7 +201,7 @@ int main(int argc, char** argv) {
     const double m0 = median(bare.kib) / 1024, m1 = median(lab7.kib) / 1024;
     const double pause = anim->pauseMs;
     const double hangFloor = 80 * pause / 1000, finishFloor = 240 * pause / 1000;
-    std::vector<bench::Row> rows;
+    std::vector<benchmark::Row> rows;
     rows.push_back({"start to the first painted window", format("bare Qt window %.1f ms", t0),
                     format("%.1f ms", t1), format("%.2fx", t1 / t0), "<= 1.25x", t1 <= 1.25 * t0});
     rows.push_back({"peak memory (RSS) of the running program",
@@ -236,7 +236,7 @@ int main(int argc, char** argv) {
                      o.runs);
     if (!o.note.empty())
         header += "\n" + o.note;
-    std::fputs(bench::formatTable(header, rows).c_str(), stdout);
+    std::fputs(benchmark::formatTable(header, rows).c_str(), stdout);
     std::printf("\nwake-ups of lab7's threads (its helper processes included) while idle: %s\n",
                 idleNamed.c_str());
     if (onX) {

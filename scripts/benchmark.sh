@@ -1,15 +1,15 @@
 #!/bin/sh
-# Builds lab7 and its benchmark (Release, in build-bench/), starts a private
+# Builds lab7 and its benchmark (Release, in build-benchmark/), starts a private
 # Xorg server with the dummy video driver, and prints the benchmark's table:
 # every figure next to its baseline measured in the same run. Without root
 # (no Xorg server) it runs offscreen and says so in the table's header.
 # Arguments go to the benchmark (e.g. --runs 15, --idle 20).
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
-build="${LAB7_BENCH_BUILD_DIR:-$here/build-bench}"
+build="${LAB7_BENCHMARK_BUILD_DIR:-$here/build-benchmark}"
 "$here/scripts/deps.sh" test
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target lab7 bench_lab7 bench_bare_window >/dev/null
+cmake --build "$build" -j "$(nproc)" --target lab7 benchmark_lab7 benchmark_bare_window >/dev/null
 
 display=""
 runtime=""
@@ -21,7 +21,7 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 note=""
-if display=$("$here/scripts/xorg-dummy.sh" start auto normal 2>/tmp/lab7-bench-xorg.$$); then
+if display=$("$here/scripts/xorg-dummy.sh" start auto normal 2>/tmp/lab7-benchmark-xorg.$$); then
   export DISPLAY="$display"
   unset QT_QPA_PLATFORM
   note="Xorg with the dummy video driver on $display, started for this run (normal profile: one monitor at 1920x1080)"
@@ -29,13 +29,13 @@ else
   display=""
   unset DISPLAY
   export QT_QPA_PLATFORM=offscreen
-  note="no Xorg server could be started here: $(head -n 1 /tmp/lab7-bench-xorg.$$)"
+  note="no Xorg server could be started here: $(head -n 1 /tmp/lab7-benchmark-xorg.$$)"
 fi
-rm -f /tmp/lab7-bench-xorg.$$
+rm -f /tmp/lab7-benchmark-xorg.$$
 # Qt wants a private runtime directory; give the programs one of their own.
 if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "${XDG_RUNTIME_DIR:-}" ]; then
-  runtime=$(mktemp -d /tmp/lab7-bench-runtime.XXXXXX)
+  runtime=$(mktemp -d /tmp/lab7-benchmark-runtime.XXXXXX)
   export XDG_RUNTIME_DIR="$runtime"
 fi
-"$build/bench/bench_lab7" --note "$note" --lab7 "$build/lab7" \
-  --bare "$build/bench/bench_bare_window" "$@"
+"$build/benchmarks/benchmark_lab7" --note "$note" --lab7 "$build/lab7" \
+  --bare "$build/benchmarks/benchmark_bare_window" "$@"

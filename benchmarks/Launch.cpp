@@ -17,14 +17,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#if defined(LAB7_BENCH_DAMAGE)
+#if defined(LAB7_BENCHMARK_DAMAGE)
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #endif
 
 extern char** environ;
 
-namespace bench {
+namespace benchmark {
 
 long long monotonicNs() {
     timespec t{};
@@ -40,7 +40,7 @@ void sleepMs(double ms) {
     }
 }
 
-#if defined(LAB7_BENCH_DAMAGE)
+#if defined(LAB7_BENCHMARK_DAMAGE)
 
 namespace {
 
@@ -140,7 +140,7 @@ bool canWatchX() {
 std::unique_ptr<Launched> Launched::start(const std::vector<std::string>& argv, Watch watch) {
     auto launched = std::make_unique<Launched>();
     launched->watch_ = watch;
-#if defined(LAB7_BENCH_DAMAGE)
+#if defined(LAB7_BENCHMARK_DAMAGE)
     if (watch == Watch::XDamage) {
         launched->x_ = std::make_unique<XWatch>();
         if (!launched->x_->open())
@@ -217,7 +217,7 @@ std::optional<double> Launched::waitFirstPaint(double timeoutMs) {
         }
         return std::nullopt;
     }
-#if defined(LAB7_BENCH_DAMAGE)
+#if defined(LAB7_BENCHMARK_DAMAGE)
     Display* dpy = x_->dpy;
     while (monotonicNs() < deadline) {
         while (XPending(dpy)) {
@@ -305,4 +305,4 @@ Switches Launched::switches() const {
     return result;
 }
 
-} // namespace bench
+} // namespace benchmark

@@ -2,10 +2,10 @@
 
 // The benchmark's own child processes.
 
-namespace bench {
+namespace benchmark {
 
 // Offscreen stand-ins for the two start-up subjects, which cannot be watched
-// from outside there: "bare", a bare window as bench_bare_window shows it,
+// from outside there: "bare", a bare window as benchmark_bare_window shows it,
 // and "lab7", lab7's start-up steps as its main() takes them. Each prints
 // "painted <ns>" once its window has been painted for the first time, then
 // runs until it is ended.
@@ -18,4 +18,4 @@ int startupChild(int argc, char** argv, bool lab7);
 //   pause <ms>                              the step's pause
 int animationChild(int argc, char** argv, int runs, int pauseMs);
 
-} // namespace bench
+} // namespace benchmark

@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-namespace bench {
+namespace benchmark {
 
 std::string format(const char* pattern, ...) {
     char buffer[512];
@@ -24,4 +24,4 @@ std::string formatTable(const std::string& header, const std::vector<Row>& rows)
     return out;
 }
 
-} // namespace bench
+} // namespace benchmark

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace bench {
+namespace benchmark {
 
 // Nanoseconds on the monotonic clock, the same in every process.
 long long monotonicNs();
@@ -65,4 +65,4 @@ bool canWatchX();
 // Sleeps for ms milliseconds.
 void sleepMs(double ms);
 
-} // namespace bench
+} // namespace benchmark

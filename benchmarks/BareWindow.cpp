@@ -3,7 +3,7 @@
 // nothing more. With "label" it also shows one line of text, which is what
 // any window with text pays on top: the font set-up.
 //
-//   bench_bare_window [label]
+//   benchmark_bare_window [label]
 
 #include <QApplication>
 #include <QLabel>

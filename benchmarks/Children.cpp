@@ -21,7 +21,7 @@
 #include <set>
 #include <vector>
 
-namespace bench {
+namespace benchmark {
 namespace {
 
 // Prints the time once the watched window's first paint is done.
@@ -185,4 +185,4 @@ int animationChild(int argc, char** argv, int runs, int pauseMs) {
     return 0;
 }
 
-} // namespace bench
+} // namespace benchmark

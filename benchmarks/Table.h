@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace bench {
+namespace benchmark {
 
 // One figure of the benchmark beside its baseline.
 struct Row {
@@ -21,4 +21,4 @@ std::string formatTable(const std::string& header, const std::vector<Row>& rows)
 // printf into a std::string.
 std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
 
-} // namespace bench
+} // namespace benchmark
