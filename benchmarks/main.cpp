@@ -68,7 +68,8 @@ bool sample(Subject& s, benchmark::Watch watch, double settleMs) {
 }
 
 // Wake-ups of each thread between two readings, the busy ones named.
-std::string wakeUps(const benchmark::Switches& before, const benchmark::Switches& after, long long& sum) {
+std::string wakeUps(const benchmark::Switches& before, const benchmark::Switches& after,
+                    long long& sum) {
     std::string named;
     sum = 0;
     for (const auto& [thread, n] : after) {
@@ -123,7 +124,7 @@ int main(int argc, char** argv) {
         const std::string kind = argv[2];
         if (kind == "animation" && argc >= 5)
             return benchmark::animationChild(argc, argv, std::max(1, std::atoi(argv[3])),
-                                         std::max(0, std::atoi(argv[4])));
+                                             std::max(0, std::atoi(argv[4])));
         return benchmark::startupChild(argc, argv, kind == "lab7");
     }
 
