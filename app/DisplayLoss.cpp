@@ -1,5 +1,7 @@
 #include "app/DisplayLoss.h"
 
+#include "app/Platform.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 
@@ -49,7 +51,7 @@ bool isDisplayLossMessage(const QString& message) {
 }
 
 void endOnDisplayLoss() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (!onX11())
         return;
     g_previous = qInstallMessageHandler(watchMessages);
 #if defined(__unix__)

@@ -4,14 +4,14 @@
 // sets the recorded mode back through XRandR.
 
 #include "app/Guardian.h"
+#include "app/Platform.h"
+#include "app/X11Windows.h"
 #include "app/XrandrDisplay.h"
 
 #include <X11/Xlib.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
-#include <thread>
 #include <unistd.h>
 
 namespace app {
@@ -24,17 +24,6 @@ int ignoreErrors(Display*, XErrorEvent*) {
 // The server has gone: there is no display left to set back.
 int endQuietly(Display*) {
     ::_exit(0);
-}
-
-template <class Done> bool waitFor(std::chrono::milliseconds limit, Done done) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        if (done())
-            return true;
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
 }
 
 class DisplayWork final : public GuardianWork {
@@ -73,12 +62,11 @@ public:
             // connection close. Should it stay, something still holds that
             // connection: the program lives on in some form, and the
             // display is left to it.
-            if (!waitFor(std::chrono::seconds(5), [this] { return !exists(window_); }))
+            if (!x11::waitFor(std::chrono::seconds(5),
+                              [this] { return !x11::exists(dpy_, window_); }))
                 return;
-            // A window manager withdraws the frame at once; one that does
-            // not is not waited for beyond a second.
-            waitFor(std::chrono::seconds(1),
-                    [this] { return frame_ == window_ || !shown(frame_); });
+            x11::waitFor(x11::frameWithdrawalLimit,
+                         [this] { return frame_ == window_ || !x11::mapped(dpy_, frame_); });
         }
         const std::unique_ptr<XrandrDisplay> display = XrandrDisplay::open();
         if (!display)
@@ -97,36 +85,11 @@ private:
         }
     }
 
-    // The window's ancestor that is a child of the root: its frame under a
-    // reparenting window manager, the window itself without one. Once the
-    // window has gone, the last one found stays.
+    // The window's frame (the window itself without a window manager). Once
+    // the window has gone, the last one found stays.
     void track() {
-        const Window root = DefaultRootWindow(dpy_);
-        Window w = window_;
-        for (int depth = 0; depth < 16; ++depth) {
-            Window rootReturn = 0, parent = 0;
-            Window* children = nullptr;
-            unsigned n = 0;
-            if (!XQueryTree(dpy_, w, &rootReturn, &parent, &children, &n))
-                return;
-            if (children)
-                XFree(children);
-            if (parent == None || parent == root) {
-                frame_ = w;
-                return;
-            }
-            w = parent;
-        }
-    }
-
-    bool exists(Window w) {
-        XWindowAttributes a{};
-        return XGetWindowAttributes(dpy_, w, &a) != 0;
-    }
-
-    bool shown(Window w) {
-        XWindowAttributes a{};
-        return XGetWindowAttributes(dpy_, w, &a) != 0 && a.map_state != IsUnmapped;
+        if (const Window frame = x11::frameOf(dpy_, window_))
+            frame_ = frame;
     }
 
     Display* dpy_ = nullptr;
@@ -137,8 +100,7 @@ private:
 } // namespace
 
 Guardian Guardian::startForDisplay() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0)
+    if (!onX11())
         return {};
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)

@@ -1,7 +1,6 @@
 #include "app/DisplayMode.h"
 #include "app/NullDisplay.h"
-
-#include <QGuiApplication>
+#include "app/Platform.h"
 
 #if defined(_WIN32)
 #include "app/WindowsDisplay.h"
@@ -16,7 +15,7 @@ std::unique_ptr<DisplayBackend> makePlatformDisplayBackend() {
     return std::make_unique<WindowsDisplay>();
 #else
 #if defined(__unix__)
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    if (onX11()) {
         if (auto x = XrandrDisplay::open())
             return x;
     }

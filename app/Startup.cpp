@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "app/Platform.h"
+
 #include <QApplication>
 #include <QList>
 #include <QPalette>
@@ -100,8 +102,7 @@ std::string firstLine(const std::string& text) {
 
 std::optional<std::string> displayRefusal() {
 #if defined(__unix__)
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb"))
+    if (!onX11())
         return std::nullopt; // offscreen, wayland...: the toolkit decides
     const QByteArray display = qgetenv("DISPLAY");
     std::string said;
@@ -117,7 +118,7 @@ std::optional<std::string> displayRefusal() {
     }
     // No X display: a Wayland session may still do; if the toolkit cannot
     // start there either, ToolkitStartGuard turns that into one line.
-    if (platform.isEmpty() && !qgetenv("WAYLAND_DISPLAY").isEmpty())
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty() && !qgetenv("WAYLAND_DISPLAY").isEmpty())
         return std::nullopt;
     if (display.isEmpty())
         return std::string("lab7: cannot open the display: DISPLAY is not set\n");

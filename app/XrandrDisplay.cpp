@@ -7,10 +7,12 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 
+// Xlib's helpers: after the toolkit's headers, as Xlib itself.
+#include "app/X11Windows.h"
+
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <thread>
+#include <optional>
 #include <vector>
 
 namespace app {
@@ -92,6 +94,32 @@ ScreenSize clampedSize(unsigned width, unsigned height) {
             static_cast<std::uint16_t>(std::min(height, 65535u))};
 }
 
+// Among the output's modes of the wanted size: the recorded mode when it is
+// one of them (setting back), else the one nearest the current refresh rate.
+const XRRModeInfo* modeOfSize(const XRRScreenResources* res, const XRROutputInfo& out,
+                              const XRRCrtcInfo& crtc, unsigned width, unsigned height,
+                              RRMode recorded) {
+    const XRRModeInfo* currentMode = findMode(res, crtc.mode);
+    const double currentRefresh = currentMode ? refreshOf(*currentMode) : 0.0;
+    const bool swap = swapsAxes(crtc.rotation);
+    const XRRModeInfo* chosen = nullptr;
+    for (int i = 0; i < out.nmode; ++i) {
+        const XRRModeInfo* mode = findMode(res, out.modes[i]);
+        if (!mode)
+            continue;
+        const unsigned w = swap ? mode->height : mode->width;
+        const unsigned h = swap ? mode->width : mode->height;
+        if (w != width || h != height)
+            continue;
+        if (mode->id == recorded)
+            return mode;
+        if (!chosen || std::abs(refreshOf(*mode) - currentRefresh) <
+                           std::abs(refreshOf(*chosen) - currentRefresh))
+            chosen = mode;
+    }
+    return chosen;
+}
+
 struct RootSize {
     int width = 0;
     int height = 0;
@@ -149,6 +177,67 @@ struct XrandrDisplay::Connection {
                 return res->outputs[i];
         }
         return None;
+    }
+
+    void setScreenSize(int width, int height) const {
+        XRRSetScreenSize(dpy, root, width, height,
+                         std::max(1, int(std::lround(width / pixelsPerMmX))),
+                         std::max(1, int(std::lround(height / pixelsPerMmY))));
+    }
+
+    // The X screen must hold every CRTC: the size it needs with this CRTC
+    // at the new size, none beyond what the server allows.
+    std::optional<RootSize> screenHolding(const XRRScreenResources* res, RRCrtc crtcId,
+                                          const XRRCrtcInfo& crtc, int width, int height) const {
+        int right = int(crtc.x) + width;
+        int bottom = int(crtc.y) + height;
+        for (int i = 0; i < res->ncrtc; ++i) {
+            if (res->crtcs[i] == crtcId)
+                continue;
+            const CrtcInfo other(
+                XRRGetCrtcInfo(dpy, const_cast<XRRScreenResources*>(res), res->crtcs[i]));
+            if (other && other->mode != None) {
+                right = std::max(right, int(other->x) + int(other->width));
+                bottom = std::max(bottom, int(other->y) + int(other->height));
+            }
+        }
+        int minW = 0, minH = 0, maxW = 0, maxH = 0;
+        if (!XRRGetScreenSizeRange(dpy, root, &minW, &minH, &maxW, &maxH) || right > maxW ||
+            bottom > maxH)
+            return std::nullopt;
+        return RootSize{std::max(right, minW), std::max(bottom, minH)};
+    }
+
+    // Sets the CRTC to the mode with the server grabbed: the screen grown
+    // to hold it before the change, shrunk after; nothing changed where the
+    // server refuses either.
+    void switchMode(ErrorTrap& trap, XRRScreenResources* res, RRCrtc crtcId,
+                    const XRRCrtcInfo& crtc, RRMode mode, RootSize needed) const {
+        const RootSize before = rootSize(dpy, root);
+        const int grownW = std::max(needed.width, before.width);
+        const int grownH = std::max(needed.height, before.height);
+        const bool grow = grownW != before.width || grownH != before.height;
+
+        XGrabServer(dpy);
+        trap.refused();
+        bool ok = true;
+        if (grow) {
+            setScreenSize(grownW, grownH);
+            // The server cannot hold a larger screen (too little video
+            // memory): nothing has changed, and nothing will.
+            ok = !trap.refused();
+        }
+        if (ok) {
+            const Status status = XRRSetCrtcConfig(dpy, res, crtcId, CurrentTime, crtc.x, crtc.y,
+                                                   mode, crtc.rotation, crtc.outputs, crtc.noutput);
+            ok = status == RRSetConfigSuccess && !trap.refused();
+            if (ok && (needed.width != grownW || needed.height != grownH))
+                setScreenSize(needed.width, needed.height);
+            else if (!ok && grow)
+                setScreenSize(before.width, before.height);
+        }
+        XUngrabServer(dpy);
+        XSync(dpy, False);
     }
 
     // The recorded output while it still shows something, else the primary.
@@ -253,30 +342,13 @@ void XrandrDisplay::waitForHiddenWindows() {
         return;
     const ErrorTrap trap(c_->dpy); // a window may be destroyed meanwhile
     const auto offScreen = [this](Window w) {
-        XWindowAttributes a{};
-        if (!XGetWindowAttributes(c_->dpy, w, &a))
-            return true;
-        if (a.map_state != IsUnmapped)
+        if (x11::mapped(c_->dpy, w))
             return false;
-        Window rootReturn = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned n = 0;
-        if (!XQueryTree(c_->dpy, w, &rootReturn, &parent, &children, &n))
-            return true;
-        if (children)
-            XFree(children);
-        if (parent == None || parent == c_->root)
-            return true;
-        XWindowAttributes frame{};
-        return !XGetWindowAttributes(c_->dpy, parent, &frame) || frame.map_state == IsUnmapped;
+        const Window frame = x11::frameOf(c_->dpy, w);
+        return frame == None || frame == w || !x11::mapped(c_->dpy, frame);
     };
-    // A window manager withdraws the frame at once; one that does not is
-    // not waited for beyond a second.
-    for (int i = 0; i < 200; ++i) {
-        if (std::all_of(hidden.begin(), hidden.end(), offScreen))
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    x11::waitFor(x11::frameWithdrawalLimit,
+                 [&] { return std::all_of(hidden.begin(), hidden.end(), offScreen); });
 }
 
 void XrandrDisplay::setMode(std::uint16_t width, std::uint16_t height) {
@@ -299,84 +371,15 @@ void XrandrDisplay::changeMode(std::uint16_t width, std::uint16_t height) {
     const CrtcInfo crtc(XRRGetCrtcInfo(c_->dpy, res.get(), crtcId));
     if (!crtc)
         return;
-    const XRRModeInfo* currentMode = findMode(res.get(), crtc->mode);
-    const double currentRefresh = currentMode ? refreshOf(*currentMode) : 0.0;
-    const bool swap = swapsAxes(crtc->rotation);
-
-    // Among the output's modes of the wanted size: the recorded mode when it
-    // is one of them (setting back), else the one nearest the current
-    // refresh rate.
-    const XRRModeInfo* chosen = nullptr;
-    for (int i = 0; i < out->nmode; ++i) {
-        const XRRModeInfo* mode = findMode(res.get(), out->modes[i]);
-        if (!mode)
-            continue;
-        const unsigned w = swap ? mode->height : mode->width;
-        const unsigned h = swap ? mode->width : mode->height;
-        if (w != width || h != height)
-            continue;
-        if (mode->id == c_->recordedMode) {
-            chosen = mode;
-            break;
-        }
-        if (!chosen || std::abs(refreshOf(*mode) - currentRefresh) <
-                           std::abs(refreshOf(*chosen) - currentRefresh))
-            chosen = mode;
-    }
+    const XRRModeInfo* chosen =
+        modeOfSize(res.get(), *out.get(), *crtc.get(), width, height, c_->recordedMode);
     if (!chosen || chosen->id == crtc->mode)
         return;
-
-    // The X screen must hold every CRTC: grow it before the change, shrink
-    // it after.
-    int right = int(crtc->x) + width;
-    int bottom = int(crtc->y) + height;
-    for (int i = 0; i < res->ncrtc; ++i) {
-        if (res->crtcs[i] == crtcId)
-            continue;
-        const CrtcInfo other(XRRGetCrtcInfo(c_->dpy, res.get(), res->crtcs[i]));
-        if (other && other->mode != None) {
-            right = std::max(right, int(other->x) + int(other->width));
-            bottom = std::max(bottom, int(other->y) + int(other->height));
-        }
-    }
-    int minW = 0, minH = 0, maxW = 0, maxH = 0;
-    if (!XRRGetScreenSizeRange(c_->dpy, c_->root, &minW, &minH, &maxW, &maxH) || right > maxW ||
-        bottom > maxH)
+    const std::optional<RootSize> screen =
+        c_->screenHolding(res.get(), crtcId, *crtc.get(), width, height);
+    if (!screen)
         return;
-    right = std::max(right, minW);
-    bottom = std::max(bottom, minH);
-
-    const RootSize before = rootSize(c_->dpy, c_->root);
-    const auto setScreen = [this](int w, int h) {
-        XRRSetScreenSize(c_->dpy, c_->root, w, h,
-                         std::max(1, int(std::lround(w / c_->pixelsPerMmX))),
-                         std::max(1, int(std::lround(h / c_->pixelsPerMmY))));
-    };
-    const int grownW = std::max(right, before.width);
-    const int grownH = std::max(bottom, before.height);
-    const bool grow = grownW != before.width || grownH != before.height;
-
-    XGrabServer(c_->dpy);
-    trap.refused();
-    bool ok = true;
-    if (grow) {
-        setScreen(grownW, grownH);
-        // The server cannot hold a larger screen (too little video memory):
-        // nothing has changed, and nothing will.
-        ok = !trap.refused();
-    }
-    if (ok) {
-        const Status status =
-            XRRSetCrtcConfig(c_->dpy, res.get(), crtcId, CurrentTime, crtc->x, crtc->y, chosen->id,
-                             crtc->rotation, crtc->outputs, crtc->noutput);
-        ok = status == RRSetConfigSuccess && !trap.refused();
-        if (ok && (right != grownW || bottom != grownH))
-            setScreen(right, bottom);
-        else if (!ok && grow)
-            setScreen(before.width, before.height);
-    }
-    XUngrabServer(c_->dpy);
-    XSync(c_->dpy, False);
+    c_->switchMode(trap, res.get(), crtcId, *crtc.get(), chosen->id, *screen);
 }
 
 QSize XrandrDisplay::desktopSize() {
