@@ -3,8 +3,11 @@
 # Safe to run again: only what is missing is installed.
 set -eu
 
-BUILD_PKGS="cmake g++ make pkg-config qt6-base-dev libfontconfig-dev libgif-dev libjpeg-dev libxrandr-dev libx11-dev fonts-liberation"
-TEST_PKGS="libxdamage-dev xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils xdotool openbox x11-utils imagemagick xauth desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64"
+# file: CPack's Debian generator reads the built files' types with it.
+# fonts-dejavu-core: openbox draws its captions in DejaVu, and the height of
+# the frame it puts round the window follows the caption's font.
+BUILD_PKGS="cmake g++ make pkg-config qt6-base-dev libfontconfig-dev libgif-dev libjpeg-dev libxrandr-dev libx11-dev fonts-liberation file"
+TEST_PKGS="fonts-dejavu-core libxdamage-dev xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils xdotool openbox x11-utils imagemagick xauth desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64"
 
 case "${1:-build}" in
   build) PKGS="$BUILD_PKGS" ;;
@@ -27,6 +30,9 @@ if [ "$(id -u)" -ne 0 ]; then
   fi
 fi
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
+# Other installs on this machine may hold the package manager's lock: wait
+# for it rather than fail.
+apt="apt-get -o DPkg::Lock::Timeout=600"
+$SUDO $apt update -qq
 # shellcheck disable=SC2086
-$SUDO apt-get install -y -qq --no-install-recommends $missing
+$SUDO $apt install -y -qq --no-install-recommends $missing

@@ -19,27 +19,60 @@
 
 #include <sanitizer/lsan_interface.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <thread>
 
 using experiment::Stage;
 
 namespace {
 
-// The address of an object lost on purpose, kept where the leak checker
-// does not recognise it as a pointer.
+// Addresses of blocks lost on purpose, kept where the leak checker does not
+// recognise them as pointers.
 constexpr std::uintptr_t mask = 0xA5A5A5A5A5A5A5A5u;
-std::uintptr_t hiddenAddress = 0;
+std::uintptr_t hiddenBlock = 0;
+std::uintptr_t hiddenObject = 0;
+
+// A plain block of our own, allocated on a thread that has ended before the
+// check: no stack or register of a live thread can still hold its address,
+// and no library made a copy of it.
+void loseABlockOnAThread() {
+    std::thread([] {
+        auto block = std::make_unique<std::array<unsigned char, 96>>();
+        block->fill(0x5A);
+        hiddenBlock = reinterpret_cast<std::uintptr_t>(block.release()) ^ mask;
+    }).join();
+}
 
 Q_NEVER_INLINE void loseAnObject() {
     auto lost = std::make_unique<QObject>();
     lost->setObjectName(QStringLiteral("lost on purpose"));
-    hiddenAddress = reinterpret_cast<std::uintptr_t>(lost.release()) ^ mask;
+    hiddenObject = reinterpret_cast<std::uintptr_t>(lost.release()) ^ mask;
 }
 
-Q_NEVER_INLINE void findItAgain() {
-    const std::unique_ptr<QObject> found(reinterpret_cast<QObject*>(hiddenAddress ^ mask));
-    hiddenAddress = 0;
+void findThemAgain() {
+    if (hiddenBlock != 0)
+        delete reinterpret_cast<std::array<unsigned char, 96>*>(hiddenBlock ^ mask);
+    if (hiddenObject != 0)
+        delete reinterpret_cast<QObject*>(hiddenObject ^ mask);
+    hiddenBlock = hiddenObject = 0;
+}
+
+// The functions that ran before a check leave copies of addresses in the
+// stack below the caller's frame; the checker's own frames, which do not
+// write every slot, would then scan them and find a lost object still
+// pointed to. Writing over that dead stack first leaves only live frames.
+Q_NEVER_INLINE void clearDeadStack() {
+    volatile unsigned char dead[1 << 20];
+    for (std::size_t i = 0; i < sizeof dead; ++i)
+        dead[i] = 0;
+}
+
+Q_NEVER_INLINE int leaksFound() {
+    clearDeadStack();
+    return __lsan_do_recoverable_leak_check();
 }
 
 void menuCommand(ui::EntryField* e, const char* command) {
@@ -61,16 +94,37 @@ class ExperimentLeaksTest : public QObject {
 
 private slots:
     // The checker sees what nothing points to: otherwise a clean result
-    // below would mean nothing (leak detection switched off, say).
-    void checkerSeesALostObject() {
-        qInfo("one QObject is lost on purpose; the report on it that follows is expected");
-        loseAnObject();
-        const int found = __lsan_do_recoverable_leak_check();
-        findItAgain();
+    // below would mean nothing (leak detection switched off, say). Both a
+    // block lost on a thread that has ended and an object lost on this one.
+    void checkerSeesALostBlock() {
+        qInfo("one block is lost on purpose; the report on it that follows is expected");
+        loseABlockOnAThread();
+        const int found = leaksFound();
+        findThemAgain();
         QVERIFY2(found != 0, "no leak seen: is detect_leaks off in ASAN_OPTIONS or LSAN_OPTIONS?");
     }
 
+    void checkerSeesALostObject() {
+        qInfo("one QObject is lost on purpose; the report on it that follows is expected");
+        loseAnObject();
+        const int found = leaksFound();
+        findThemAgain();
+        QVERIFY2(found != 0, "a QObject lost on this thread was not seen");
+    }
+
+    // Everything happens in a function that has returned before the check,
+    // so that none of its frames is live and its dead stack is cleared.
     void wholeExperiment() {
+        runWholeExperiment();
+        if (QTest::currentTestFailed())
+            return;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QCOMPARE(leaksFound(), 0);
+    }
+
+private:
+    Q_NEVER_INLINE void runWholeExperiment() {
         {
             BenchFixture fx(BenchFixture::Shown);
             TmainForm& f = fx.f();
@@ -136,7 +190,6 @@ private slots:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
-        QCOMPARE(__lsan_do_recoverable_leak_check(), 0);
     }
 };
 

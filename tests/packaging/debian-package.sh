@@ -20,6 +20,13 @@ need xprop x11-utils
 need xwininfo x11-utils
 need xrandr x11-xserver-utils
 
+# The package is installed machine-wide: one run of this test at a time on
+# this machine, from any build tree; apt waits for other installs.
+need flock util-linux
+exec 9>/tmp/lab7-debian-package.lock
+flock 9
+apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"; }
+
 installed() { dpkg-query -W -f='${Status}' lab7 2>/dev/null | grep -q 'ok installed$'; }
 if installed; then
     skip "a lab7 package is installed already; this test leaves it alone"
@@ -66,24 +73,25 @@ cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
     [ -n "$display" ] && "$xorg" stop "$display"
     if installed; then
-        DEBIAN_FRONTEND=noninteractive apt-get purge -y -q lab7 >>"$work/apt.log" 2>&1 ||
+        apt_get purge -y -q lab7 >>"$work/apt.log" 2>&1 ||
             echo "could not purge lab7 (see $work/apt.log)" >&2
     fi
 }
 trap cleanup EXIT
+trap 'exit 1' HUP INT TERM
 
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
+apt_get install -y -q --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
     fail "apt-get install: $(tail -20 "$work/apt.log")"
 installed || fail "lab7 is not installed after apt-get"
 [ -x /usr/bin/lab7 ] || fail "no /usr/bin/lab7 after the install"
 ok "installed with apt"
 
-display=$("$xorg" start auto normal) || exit $?
-"$xorg" wm "$display"
+display=$("$xorg" start auto normal 9>&-) || exit $?
+"$xorg" wm "$display" 9>&-
 rc=$?
 [ $rc -eq 0 ] || { [ $rc -eq $SKIP ] && exit $SKIP; fail "no window manager on $display"; }
 before=$(screen_size "$display")
-DISPLAY=$display /usr/bin/lab7 >"$work/lab7.out" 2>&1 &
+DISPLAY=$display /usr/bin/lab7 >"$work/lab7.out" 2>&1 9>&- &
 pid=$!
 
 found() { window=$(xdotool search --onlyvisible --class '^lab7$' 2>/dev/null | head -n 1) && [ -n "$window" ]; }
@@ -163,7 +171,7 @@ ok "closed with Alt+F4: status 0, screen back to $after"
 
 "$xorg" stop "$display"
 display=""
-DEBIAN_FRONTEND=noninteractive apt-get purge -y -q lab7 >>"$work/apt.log" 2>&1 || fail "apt-get purge failed"
+apt_get purge -y -q lab7 >>"$work/apt.log" 2>&1 || fail "apt-get purge failed"
 installed && fail "lab7 still installed after the purge"
 [ -e /usr/bin/lab7 ] && fail "/usr/bin/lab7 is left after the purge"
 ok "purged"
