@@ -34,6 +34,14 @@ void prepareEnvironment() {
     // The look is fixed: no desktop platform theme (KDE, GTK) restyles it.
     qunsetenv("QT_QPA_PLATFORMTHEME");
     qunsetenv("QT_STYLE_OVERRIDE");
+#if defined(__unix__)
+    // X11 whatever platform plugins are installed: the display-mode switch
+    // (XRandR) and the placement of the window need it, and a Wayland
+    // desktop runs X programs through Xwayland. Without a display the
+    // program then says so in its own line, not the Wayland library's.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+#endif
 }
 
 #if defined(__unix__)
@@ -116,10 +124,6 @@ std::optional<std::string> displayRefusal() {
             return std::nullopt;
         }
     }
-    // No X display: a Wayland session may still do; if the toolkit cannot
-    // start there either, ToolkitStartGuard turns that into one line.
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty() && !qgetenv("WAYLAND_DISPLAY").isEmpty())
-        return std::nullopt;
     if (display.isEmpty())
         return std::string("lab7: cannot open the display: DISPLAY is not set\n");
     const std::string reason = firstLine(said);

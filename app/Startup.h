@@ -8,7 +8,8 @@ class QApplication;
 namespace app {
 
 // Before the application object: the program's name (also its X11 class)
-// and one device pixel per layout pixel whatever the desktop's scaling.
+// and one device pixel per layout pixel whatever the desktop's scaling;
+// X11 as the platform unless QT_QPA_PLATFORM names one.
 void prepareEnvironment();
 
 // Whether the windowing system can be reached: empty where it can, else the

@@ -38,8 +38,18 @@ while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); d
 # A platform the toolkit cannot start on: it would abort after several lines.
 (unset DISPLAY; QT_QPA_PLATFORM=nosuchplatform; export QT_QPA_PLATFORM
     expect_refusal "QT_QPA_PLATFORM=nosuchplatform") || exit 1
+# A Wayland desktop's environment changes nothing: the program uses X11
+# (through Xwayland there), also where the toolkit's Wayland plugin is
+# installed (scripts/deps.sh test installs qt6-wayland), and says in its own
+# line that it has no display.
 (unset DISPLAY; WAYLAND_DISPLAY=lab7-no-such-compositor; export WAYLAND_DISPLAY
     expect_refusal "WAYLAND_DISPLAY with no compositor") || exit 1
+(unset DISPLAY XDG_RUNTIME_DIR; WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland
+    export WAYLAND_DISPLAY XDG_SESSION_TYPE
+    expect_refusal "a Wayland session's environment, no runtime directory") || exit 1
+(unset DISPLAY; WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=$(pwd)
+    export WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_RUNTIME_DIR
+    expect_refusal "a Wayland session's environment, no compositor") || exit 1
 
 # A server that admits only clients with its cookie.
 if [ -n "${XORG_DUMMY:-}" ]; then

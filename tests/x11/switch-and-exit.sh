@@ -3,14 +3,23 @@
 # 1600x900 (the 60 Hz mode, as the current refresh rate, not the 75 Hz one
 # listed first), shows its 1220x830 window at 190,35, and "выход" on the
 # title page ends it with status 0; the display is set back to 1920x1080
-# only after the window has gone.
+# only after the window has gone. It runs in a Wayland desktop's environment
+# and still uses X11, where the toolkit's Wayland plugin is installed too.
 . "$(dirname "$0")/lib.sh"
+
+wayland_plugin=$(ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so 2>/dev/null | head -n 1)
+[ -n "$wayland_plugin" ] ||
+    fail "the toolkit's Wayland plugin is not installed (qt6-wayland; scripts/deps.sh test installs it)"
+WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland
+export WAYLAND_DISPLAY XDG_SESSION_TYPE
 
 x11_start normal
 expect_crtc DUMMY0 1920x1080+0+0 "before the start"
 
 lab7_start
 lab7_window
+plugins=$(awk '$6 ~ /\/platforms\/lib[^\/]*\.so$/ {print $6}' "/proc/$lab7_pid/maps" | sort -u)
+[ "$plugins" = "${wayland_plugin%/*}/libqxcb.so" ] || fail "platform plugins loaded: $plugins"
 expect_crtc DUMMY0 1600x900+0+0 "while the window is up"
 [ "$(mode_name DUMMY0)" = 1600x900 ] || fail "mode $(mode_name DUMMY0), not the 60 Hz 1600x900"
 expect_screen 1600x900 "while the window is up"
