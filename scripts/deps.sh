@@ -8,7 +8,7 @@ set -eu
 # the frame it puts round the window follows the caption's font.
 # qt6-wayland: the tests show that the program uses X11 also where the
 # toolkit could start on Wayland.
-BUILD_PKGS="cmake g++ make pkg-config qt6-base-dev libfontconfig-dev libgif-dev libjpeg-dev libxrandr-dev libx11-dev fonts-liberation file"
+BUILD_PKGS="cmake g++ make pkg-config qt6-base-dev libfontconfig-dev libgif-dev libjpeg-dev libxrandr-dev libx11-dev fonts-liberation2 file"
 TEST_PKGS="fonts-dejavu-core qt6-wayland libxdamage-dev xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils xdotool openbox x11-utils imagemagick xauth desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64"
 
 case "${1:-build}" in

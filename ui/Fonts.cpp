@@ -3,7 +3,9 @@
 #include "assets/Pictures.h"
 
 #include <QFontDatabase>
+#include <QRawFont>
 #include <QStringList>
+#include <QtEndian>
 
 namespace ui {
 namespace {
@@ -36,12 +38,54 @@ bool systemHas(const QString& family) {
     return families.contains(family, Qt::CaseInsensitive);
 }
 
+// The 'head' table of a TrueType or OpenType font file: its revision, dates
+// and the checksum of the whole file, so two fonts with equal head tables are
+// the same file.
+QByteArray headTable(const QByteArray& font) {
+    const auto u16 = [&font](qsizetype at) {
+        return at + 2 <= font.size() ? qFromBigEndian<quint16>(font.constData() + at) : 0u;
+    };
+    const auto u32 = [&font](qsizetype at) {
+        return at + 4 <= font.size() ? qFromBigEndian<quint32>(font.constData() + at) : 0u;
+    };
+    const qsizetype tables = u16(4);
+    for (qsizetype i = 0; i < tables; ++i) {
+        const qsizetype record = 12 + 16 * i;
+        if (font.mid(record, 4) != "head")
+            continue;
+        const qsizetype offset = u32(record + 8);
+        const qsizetype length = u32(record + 12);
+        if (offset + length > font.size())
+            return {};
+        return font.mid(offset, length);
+    }
+    return {};
+}
+
+// The face the font database gives for this family and style is this very
+// font file. Where two versions of a family are installed, the database
+// holds whichever it met last.
+bool installedFaceIs(const QString& family, bool bold, bool italic, const QByteArray& font) {
+    QFont query(family);
+    query.setBold(bold);
+    query.setItalic(italic);
+    query.setStyleStrategy(QFont::NoFontMerging);
+    const QRawFont installed = QRawFont::fromFont(query);
+    if (!installed.isValid() || installed.familyName().compare(family, Qt::CaseInsensitive) != 0)
+        return false;
+    const QByteArray head = headTable(font);
+    return !head.isEmpty() && installed.fontTable("head") == head;
+}
+
 } // namespace
 
-// A built-in face is registered only where the system has no face of its
-// family and style. Where the Liberation fonts are installed (the built-in
-// ones are copies of them) the installed files serve: fontconfig knows them
-// from its caches, and the program's copies are neither parsed nor loaded.
+// A built-in face is registered only where the system lacks that very font
+// file. Where Debian's fonts-liberation2 of the same version is installed the
+// installed files serve: fontconfig knows them from its caches, and the
+// program's copies are neither parsed nor loaded. Any other face of the same
+// name (another version of Liberation, with other advances and hinting) is
+// overridden by the built-in one, which the font database then holds as the
+// face of its family and style, so that the layout is the same everywhere.
 void registerBuiltInFonts() {
     if (g_registered)
         return;
@@ -49,21 +93,21 @@ void registerBuiltInFonts() {
     struct BuiltIn {
         const char* file;
         const char* family;
-        const char* style;
+        bool bold;
+        bool italic;
     };
     constexpr BuiltIn faces[] = {
-        {"LiberationSans-Regular.ttf", "Liberation Sans", "Regular"},
-        {"LiberationSans-Bold.ttf", "Liberation Sans", "Bold"},
-        {"LiberationSerif-BoldItalic.ttf", "Liberation Serif", "Bold Italic"},
+        {"LiberationSans-Regular.ttf", "Liberation Sans", false, false},
+        {"LiberationSans-Bold.ttf", "Liberation Sans", true, false},
+        {"LiberationSerif-BoldItalic.ttf", "Liberation Serif", true, true},
     };
     for (const BuiltIn& face : faces) {
-        const QString family = QString::fromLatin1(face.family);
-        if (QFontDatabase::styles(family).contains(QString::fromLatin1(face.style)))
-            continue;
         const QByteArray data =
             assets::builtInResource(QStringLiteral("fonts/") + QString::fromLatin1(face.file));
-        if (!data.isEmpty())
-            QFontDatabase::addApplicationFontFromData(data);
+        if (data.isEmpty() ||
+            installedFaceIs(QString::fromLatin1(face.family), face.bold, face.italic, data))
+            continue;
+        QFontDatabase::addApplicationFontFromData(data);
     }
 }
 

@@ -9,8 +9,8 @@ enum class Face { Arial, TimesNewRoman, MsSansSerif, ArialUnicodeMs };
 
 enum FontStyle { Regular = 0, Bold = 1, Italic = 2, BoldItalic = Bold | Italic };
 
-// Registers the fonts built into the program that the system lacks (an
-// installed copy of the same face serves as well). Call once after the
+// Registers the fonts built into the program that the system lacks: an
+// installed copy of the same font file serves as well. Call once after the
 // application object exists and before the first layoutFont().
 void registerBuiltInFonts();
 
