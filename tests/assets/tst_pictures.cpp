@@ -7,6 +7,7 @@
 
 #include "assets/GifDecoder.h"
 #include "assets/JpegDecoder.h"
+#include "assets/PictureList.h"
 #include "assets/Pictures.h"
 #include "ui/Picture.h"
 
@@ -133,41 +134,33 @@ QList<int> darkRunRows(const QImage& image, int x, int fromRow, int toRow) {
     return middles;
 }
 
+// The pictures of assets/PictureList.h, in its order.
+QStringList listedPictures() {
+#define LAB7_PICTURE_NAME(file, width, height, palette, key, colours, draw) QStringLiteral(file),
+    return {LAB7_PICTURE_LIST(LAB7_PICTURE_NAME)};
+#undef LAB7_PICTURE_NAME
+}
+
 } // namespace
 
 class PicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Every picture the program is built with: its natural size, whether it
-    // has a transparent colour and, for the palettes that are fixed, the
-    // palette's size and the transparent index.
+    // Every picture the program is built with (assets/PictureList.h): its
+    // natural size, whether it has a transparent colour and, for a GIF
+    // picture, the palette's size and the transparent index.
     void format_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("transparent");
-        QTest::addColumn<int>("paletteSize"); // 0: not fixed
+        QTest::addColumn<int>("paletteSize"); // 0: a JPEG picture
         QTest::addColumn<int>("transparentIndex");
-        const auto row = [](const char* name, QSize size, bool transparent, int palette = 0,
-                            int index = -1) {
-            QTest::newRow(name) << QString::fromLatin1(name) << size << transparent << palette
-                                << index;
-        };
-        row("marker.gif", {9, 25}, true, 16, 15);
-        row("icon.gif", {32, 32}, true);
-        row("dynamometer.gif", {154, 476}, true);
-        row("hanger0.gif", {115, 151}, true);
-        row("hanger1.gif", {115, 204}, true);
-        row("hanger2.gif", {115, 257}, true);
-        row("hanger3.gif", {115, 310}, true);
-        row("weight.gif", {86, 61}, true);
-        row("spring.gif", {37, 197}, false);
-        row("ruler.gif", {91, 534}, false);
-        row("graph.gif", {340, 210}, true);
-        row("title.jpg", {276, 176}, false);
-        row("banner.gif", {411, 99}, true, 64, 63);
-        row("dynamometer-photo.jpg", {142, 550}, false);
-        row("gauge-photo.jpg", {409, 300}, false);
+#define LAB7_PICTURE_ROW(file, width, height, palette, key, colours, draw)                         \
+    QTest::newRow(file) << QStringLiteral(file) << QSize(width, height) << (key >= 0) << palette   \
+                        << key;
+        LAB7_PICTURE_LIST(LAB7_PICTURE_ROW)
+#undef LAB7_PICTURE_ROW
     }
 
     void format() {
@@ -191,10 +184,8 @@ private slots:
             const assets::DecodedGif gif =
                 assets::decodeGif(assets::builtInResource(QStringLiteral("pictures/") + name));
             QVERIFY(!gif.image.isNull());
-            if (paletteSize > 0) {
-                QCOMPARE(gif.paletteSize, paletteSize);
-                QCOMPARE(gif.transparentIndex, transparentIndex);
-            }
+            QCOMPARE(gif.paletteSize, paletteSize);
+            QCOMPARE(gif.transparentIndex, transparentIndex);
             // The key colour is pure black; nothing else that is shown is.
             for (int y = 0; y < size.height(); ++y)
                 for (int x = 0; x < size.width(); ++x) {
@@ -686,7 +677,9 @@ private slots:
         QCOMPARE(&assets::builtInPicture(QStringLiteral("marker.gif")), marker);
         QCOMPARE(&assets::builtInPicture(QStringLiteral("banner.gif")), banner);
         const QStringList names = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files);
-        QVERIFY(names.contains(QStringLiteral("gauge-photo.jpg")));
+        QStringList listed = listedPictures();
+        listed.sort();
+        QCOMPARE(names, listed);
         for (const QString& name : names) {
             const QByteArray data = assets::builtInResource(QStringLiteral("pictures/") + name);
             const QImage alone = name.endsWith(QLatin1String(".gif"))
@@ -710,20 +703,7 @@ private slots:
             QCOMPARE(run.exitStatus(), QProcess::NormalExit);
             QCOMPARE(run.exitCode(), 0);
         }
-        const QStringList names = {"marker.gif",
-                                   "dynamometer.gif",
-                                   "hanger0.gif",
-                                   "hanger1.gif",
-                                   "hanger2.gif",
-                                   "hanger3.gif",
-                                   "weight.gif",
-                                   "spring.gif",
-                                   "ruler.gif",
-                                   "graph.gif",
-                                   "title.jpg",
-                                   "banner.gif",
-                                   "dynamometer-photo.jpg",
-                                   "gauge-photo.jpg"};
+        const QStringList names = listedPictures();
         for (const QString& name : names) {
             QFile a(QDir(first.path()).filePath(name)), b(QDir(second.path()).filePath(name));
             QVERIFY2(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly), qPrintable(name));
