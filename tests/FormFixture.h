@@ -20,3 +20,9 @@ struct FormFixture {
     app::ScopedDisplayBackend use;
     std::unique_ptr<TmainForm> form;
 };
+
+// A control of the window by its name, the name of the member that keeps it;
+// null when the window has none of that name.
+inline QWidget* controlNamed(const TmainForm& f, const QString& name) {
+    return f.findChild<QWidget*>(name);
+}

@@ -3,7 +3,7 @@
 
 #include "ui/Unit1.h"
 
-#include "assets/Pictures.h"
+#include "ui/ControlKit.h"
 
 namespace {
 
@@ -16,32 +16,30 @@ QRect navButton(int top) {
 } // namespace
 
 void TmainForm::buildWindowLayout() {
-    Img_ind = new ui::Picture(this, {999, 580, 10, 25}, {.transparent = true});
-    Img_ind->setPicture(assets::builtInPicture(QStringLiteral("marker.gif")));
+    Img_ind = ui::picture(this, "Img_ind", {999, 580, 10, 25}, "marker.gif", {.transparent = true});
 
-    GB0 = new ui::Page(this, QString::fromUtf8("Лабораторная работа"), pageGeometry);
+    GB0 = ui::page(this, "GB0", pageGeometry, "Лабораторная работа");
     buildTitlePage();
 
-    Btn_tit = new ui::PushButton(this, navButton(580), QString::fromUtf8("заставка"));
-    Btn_teor = new ui::PushButton(this, navButton(620), QString::fromUtf8("ход работы"));
-    Btn_exp1 = new ui::PushButton(this, navButton(660), QString::fromUtf8("задание"));
-    Btn_vopr = new ui::PushButton(this, navButton(700), QString::fromUtf8("вопросы"));
-    Btn_close = new ui::PushButton(this, navButton(740), QString::fromUtf8("выход"));
+    Btn_tit = ui::pushButton(this, "Btn_tit", navButton(580), "заставка");
+    Btn_teor = ui::pushButton(this, "Btn_teor", navButton(620), "ход работы");
+    Btn_exp1 = ui::pushButton(this, "Btn_exp1", navButton(660), "задание");
+    Btn_vopr = ui::pushButton(this, "Btn_vopr", navButton(700), "вопросы");
+    Btn_close = ui::pushButton(this, "Btn_close", navButton(740), "выход");
     connectClick(Btn_tit, &TmainForm::Btn_titClick);
     connectClick(Btn_teor, &TmainForm::Btn_teorClick);
     connectClick(Btn_exp1, &TmainForm::Btn_exp1Click);
     connectClick(Btn_vopr, &TmainForm::Btn_voprClick);
     connectClick(Btn_close, &TmainForm::Btn_closeClick);
 
-    GB1 = new ui::Page(this, QString::fromUtf8("Ход работы"), pageGeometry);
+    GB1 = ui::page(this, "GB1", pageGeometry, "Ход работы");
     buildProcedurePage();
 
-    GB2 = new ui::Page(this, QString::fromUtf8("Зависимость силы упругости от удлинения пружины"),
-                       pageGeometry);
+    GB2 = ui::page(this, "GB2", pageGeometry, "Зависимость силы упругости от удлинения пружины");
     GB2->setOwnBackground(true);
     buildExperimentPage();
 
-    GB3 = new ui::Page(this, QString::fromUtf8("Вопросы"), pageGeometry);
+    GB3 = ui::page(this, "GB3", pageGeometry, "Вопросы");
     buildQuestionsPage();
 }
 

@@ -7,6 +7,7 @@
 // which skips the painting.
 
 #include "FormFixture.h"
+#include "PageTexts.h"
 #include "experiment/Stage.h"
 #include "experiment/StepPause.h"
 

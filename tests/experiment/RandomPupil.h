@@ -91,17 +91,16 @@ private:
             const ui::Label* v = labels[i];
             if (v->isHidden())
                 continue;
-            const bool right = v->caption() == QString::fromUtf8("верно");
-            if (!right && v->caption() != QString::fromUtf8("ошибка"))
+            const bool right = v->caption() == rightVerdict;
+            if (!right && v->caption() != wrongVerdict)
                 fail(QStringLiteral("%1: verdict '%2'").arg(when, v->caption()));
             const QColor verdictColour = right ? ui::clGreen : ui::clRed;
             if (v->colour() != verdictColour || ink != verdictColour)
                 fail(QStringLiteral("%1: '%2' in %3 beside %4 in %5")
                          .arg(when, v->caption(), v->colour().name(), e->objectName(), ink.name()));
         }
-        static const QStringList prompts{QString::fromUtf8("Записать данные"),
-                                         QString::fromUtf8("Данные не записаны"),
-                                         QString::fromUtf8("Исправить ошибки")};
+        static const QStringList prompts{QString::fromUtf8("Записать данные"), missingPrompt,
+                                         errorsPrompt};
         if (!f_.Lbl_objav->isHidden() && !prompts.contains(f_.Lbl_objav->caption()))
             fail(QStringLiteral("%1: prompt '%2'").arg(when, f_.Lbl_objav->caption()));
     }
@@ -133,7 +132,7 @@ private:
             fail(QStringLiteral("reset disabled"));
         if (*stage == experiment::Stage::Verified) {
             for (const ui::Label* v : verdictLabels(f_))
-                if (v->isHidden() || v->caption() != QString::fromUtf8("верно"))
+                if (v->isHidden() || v->caption() != rightVerdict)
                     fail(
                         QStringLiteral("verified with %1 '%2'").arg(v->objectName(), v->caption()));
             if (!f_.Lbl_objav->isHidden())

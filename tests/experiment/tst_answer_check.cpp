@@ -10,9 +10,6 @@ using experiment::Stage;
 
 namespace {
 
-const QString missingPrompt = QString::fromUtf8("Данные не записаны");
-const QString errorsPrompt = QString::fromUtf8("Исправить ошибки");
-
 // The seven texts with the answer at one position replaced.
 QStringList withAnswer(int index, const char* text) {
     QStringList a = rightAnswers();
@@ -98,7 +95,7 @@ private slots:
         for (int i = 0; i < experiment::AnswerCount; ++i) {
             const experiment::Verdict& v = out.verdicts[i];
             QCOMPARE(v.right, right[i]);
-            QCOMPARE(v.text, QString::fromUtf8(right[i] ? "верно" : "ошибка"));
+            QCOMPARE(v.text, right[i] ? rightVerdict : wrongVerdict);
         }
     }
 
@@ -137,7 +134,7 @@ private slots:
             QVERIFY(!labels[k]->isHidden());
             // Not judged: the earlier verdicts and colours stay.
             const bool r = judged ? right[i] : (earlier[i] == rightAnswers()[i]);
-            QCOMPARE(labels[k]->caption(), QString::fromUtf8(r ? "верно" : "ошибка"));
+            QCOMPARE(labels[k]->caption(), r ? rightVerdict : wrongVerdict);
             QCOMPARE(labels[k]->colour(), r ? ui::clGreen : ui::clRed);
             QCOMPARE(fields[k]->textColour(), r ? ui::clGreen : ui::clRed);
             QVERIFY(ui::Label::staticMetaObject.cast(labels[k]));
@@ -205,7 +202,7 @@ private slots:
         QTest::keyClicks(f.Edit_f2, QStringLiteral("9"));
         QCOMPARE(f.Edit_f2->text(), QStringLiteral("9"));
         clickOn(f.SBtn_prov); // disabled
-        QCOMPARE(f.Lbl_f2->caption(), QString::fromUtf8("верно"));
+        QCOMPARE(f.Lbl_f2->caption(), rightVerdict);
         QCOMPARE(f.Edit_f2->textColour(), ui::clGreen);
         QVERIFY(f.Lbl_objav->isHidden());
         QCOMPARE(stageOf(f), std::optional<Stage>(Stage::Verified));

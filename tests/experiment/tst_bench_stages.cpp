@@ -40,8 +40,6 @@ StageRow stageTable(Stage s) {
 }
 
 const QString record = QString::fromUtf8("Записать данные");
-const QString missing = QString::fromUtf8("Данные не записаны");
-const QString errors = QString::fromUtf8("Исправить ошибки");
 
 QStringList answersWithOneWrong() {
     QStringList a = rightAnswers();
@@ -112,10 +110,11 @@ private slots:
         QTest::addRow("graph") << toGraph << int(Stage::GraphShown) << record << true;
         QTest::addRow("check, all right")
             << toVerified << int(Stage::Verified) << QString() << false;
-        QTest::addRow("check, one wrong")
-            << toGraph + QStringList{"wrong", "prov"} << int(Stage::GraphShown) << errors << false;
-        QTest::addRow("check, one missing") << toGraph + QStringList{"partial", "prov"}
-                                            << int(Stage::GraphShown) << missing << false;
+        QTest::addRow("check, one wrong") << toGraph + QStringList{"wrong", "prov"}
+                                          << int(Stage::GraphShown) << errorsPrompt << false;
+        QTest::addRow("check, one missingPrompt")
+            << toGraph + QStringList{"partial", "prov"} << int(Stage::GraphShown) << missingPrompt
+            << false;
         QTest::addRow("wrong, then right")
             << toGraph + QStringList{"wrong", "prov", "right", "prov"} << int(Stage::Verified)
             << QString() << false;
@@ -340,7 +339,7 @@ private slots:
         clickOn(f.SBtn_sbros);
         QCOMPARE(f.Edit_l2->textColour(), ui::clRed);
         QCOMPARE(f.Edit_f1->textColour(), ui::clGreen);
-        QCOMPARE(f.Lbl_l2->caption(), QString::fromUtf8("ошибка"));
+        QCOMPARE(f.Lbl_l2->caption(), wrongVerdict);
         QCOMPARE(f.Lbl_l2->colour(), ui::clRed);
         QVERIFY(f.Lbl_l2->isHidden());
         QCOMPARE(f.Lbl_objav->caption(), QString());

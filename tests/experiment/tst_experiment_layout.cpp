@@ -11,31 +11,26 @@ using experiment::Stage;
 
 namespace {
 
-QStringList layoutOrder() {
-    return {"Image6",     "Img_gruz", "Lbl_objav", "Label17",   "Lbl_f3",     "Label15",
-            "Lbl_l3",     "Label18",  "Lbl_uprug", "Image3",    "Img_gr_01",  "Img_gr_02",
-            "Img_gr_03",  "Img_1n_p", "Img_2n_p",  "Img_3n_p",  "SBtn_gr1",   "Img_pruz",
-            "SBtn_gr2",   "SBtn_gr3", "SBtn_graf", "SBtn_prov", "SBtn_zaver", "SBtn_sbros",
-            "Label10",    "Lbl_f1",   "Label14",   "Lbl_l1",    "Label20",    "Lbl_f2",
-            "Label22",    "Lbl_l2",   "Img_graf",  "Img_podv",  "Edit_f3",    "Edit_l3",
-            "Edit_uprug", "Edit_f1",  "Edit_l1",   "Edit_f2",   "Edit_l2"};
+// The page's controls in the layout's order, each with the window's member
+// that keeps it.
+#define LAB7_MEMBER(member) std::pair<QString, QWidget*>(QStringLiteral(#member), f.member)
+QList<std::pair<QString, QWidget*>> members(const TmainForm& f) {
+    return {LAB7_MEMBER(Image6),     LAB7_MEMBER(Img_gruz),   LAB7_MEMBER(Lbl_objav),
+            LAB7_MEMBER(Label17),    LAB7_MEMBER(Lbl_f3),     LAB7_MEMBER(Label15),
+            LAB7_MEMBER(Lbl_l3),     LAB7_MEMBER(Label18),    LAB7_MEMBER(Lbl_uprug),
+            LAB7_MEMBER(Image3),     LAB7_MEMBER(Img_gr_01),  LAB7_MEMBER(Img_gr_02),
+            LAB7_MEMBER(Img_gr_03),  LAB7_MEMBER(Img_1n_p),   LAB7_MEMBER(Img_2n_p),
+            LAB7_MEMBER(Img_3n_p),   LAB7_MEMBER(SBtn_gr1),   LAB7_MEMBER(Img_pruz),
+            LAB7_MEMBER(SBtn_gr2),   LAB7_MEMBER(SBtn_gr3),   LAB7_MEMBER(SBtn_graf),
+            LAB7_MEMBER(SBtn_prov),  LAB7_MEMBER(SBtn_zaver), LAB7_MEMBER(SBtn_sbros),
+            LAB7_MEMBER(Label10),    LAB7_MEMBER(Lbl_f1),     LAB7_MEMBER(Label14),
+            LAB7_MEMBER(Lbl_l1),     LAB7_MEMBER(Label20),    LAB7_MEMBER(Lbl_f2),
+            LAB7_MEMBER(Label22),    LAB7_MEMBER(Lbl_l2),     LAB7_MEMBER(Img_graf),
+            LAB7_MEMBER(Img_podv),   LAB7_MEMBER(Edit_f3),    LAB7_MEMBER(Edit_l3),
+            LAB7_MEMBER(Edit_uprug), LAB7_MEMBER(Edit_f1),    LAB7_MEMBER(Edit_l1),
+            LAB7_MEMBER(Edit_f2),    LAB7_MEMBER(Edit_l2)};
 }
-
-QList<QWidget*> members(const TmainForm& f) {
-    return {f.Image6,     f.Img_gruz, f.Lbl_objav, f.Label17,   f.Lbl_f3,     f.Label15,
-            f.Lbl_l3,     f.Label18,  f.Lbl_uprug, f.Image3,    f.Img_gr_01,  f.Img_gr_02,
-            f.Img_gr_03,  f.Img_1n_p, f.Img_2n_p,  f.Img_3n_p,  f.SBtn_gr1,   f.Img_pruz,
-            f.SBtn_gr2,   f.SBtn_gr3, f.SBtn_graf, f.SBtn_prov, f.SBtn_zaver, f.SBtn_sbros,
-            f.Label10,    f.Lbl_f1,   f.Label14,   f.Lbl_l1,    f.Label20,    f.Lbl_f2,
-            f.Label22,    f.Lbl_l2,   f.Img_graf,  f.Img_podv,  f.Edit_f3,    f.Edit_l3,
-            f.Edit_uprug, f.Edit_f1,  f.Edit_l1,   f.Edit_f2,   f.Edit_l2};
-}
-
-QWidget* byName(const TmainForm& f, const QString& name) {
-    const QList<QWidget*> all = members(f);
-    const qsizetype i = layoutOrder().indexOf(name);
-    return i < 0 ? nullptr : all[i];
-}
+#undef LAB7_MEMBER
 
 bool sameFont(const QFont& a, const QFont& b) {
     return a.family() == b.family() && a.pixelSize() == b.pixelSize() && a.bold() == b.bold() &&
@@ -59,13 +54,14 @@ private slots:
         for (const QObject* o : f.GB2->children())
             if (o->isWidgetType())
                 children << o->objectName();
-        QCOMPARE(children, ::layoutOrder());
-        const QList<QWidget*> all = members(f);
-        for (qsizetype i = 0; i < all.size(); ++i) {
-            QVERIFY2(all[i], qPrintable(::layoutOrder()[i]));
-            QCOMPARE(all[i]->objectName(), ::layoutOrder()[i]);
-            QCOMPARE(all[i]->parentWidget(), f.GB2);
+        QStringList order;
+        for (const auto& [name, member] : members(f)) {
+            order << name;
+            QVERIFY2(member, qPrintable(name));
+            QCOMPARE(member->objectName(), name);
+            QCOMPARE(member->parentWidget(), f.GB2);
         }
+        QCOMPARE(children, order);
     }
 
     void pictures_data() {
@@ -104,7 +100,7 @@ private slots:
         QFETCH(bool, transparent);
         QFETCH(bool, visible);
         FormFixture fx;
-        const auto* p = qobject_cast<ui::Picture*>(byName(*fx.form, name));
+        const auto* p = qobject_cast<ui::Picture*>(controlNamed(*fx.form, name));
         QVERIFY(p);
         QCOMPARE(p->geometry(), geometry);
         QVERIFY(p->image() == assets::builtInPicture(file).image);
@@ -149,7 +145,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, visible);
         FormFixture fx;
-        const auto* l = qobject_cast<ui::Label*>(byName(*fx.form, name));
+        const auto* l = qobject_cast<ui::Label*>(controlNamed(*fx.form, name));
         QVERIFY(l);
         QCOMPARE(l->pos(), topLeft);
         QCOMPARE(l->caption(), caption);
@@ -187,7 +183,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, enabled);
         FormFixture fx;
-        const auto* b = qobject_cast<ui::StepButton*>(byName(*fx.form, name));
+        const auto* b = qobject_cast<ui::StepButton*>(controlNamed(*fx.form, name));
         QVERIFY(b);
         QCOMPARE(b->geometry(), geometry);
         QCOMPARE(b->text(), caption);
@@ -218,7 +214,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         FormFixture fx;
-        const auto* e = qobject_cast<ui::EntryField*>(byName(*fx.form, name));
+        const auto* e = qobject_cast<ui::EntryField*>(controlNamed(*fx.form, name));
         QVERIFY(e);
         QCOMPARE(e->geometry(), geometry);
         QVERIFY(e->text().isEmpty());
@@ -289,7 +285,7 @@ private slots:
         QCOMPARE(f.Img_graf->geometry().right(), 643);
         typeAnswers(f, {"1"});
         clickOn(f.SBtn_prov);
-        QCOMPARE(f.Lbl_objav->caption(), QString::fromUtf8("Данные не записаны"));
+        QCOMPARE(f.Lbl_objav->caption(), missingPrompt);
         QCOMPARE(f.Lbl_objav->x(), 653);
         // With three weights the hanger stays inside the page and the spring
         // inside the dynamometer's slot.

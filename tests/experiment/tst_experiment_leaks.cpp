@@ -139,7 +139,7 @@ private:
             clickOn(f.SBtn_graf);
             QCOMPARE(stageOf(f), std::optional<Stage>(Stage::GraphShown));
             clickOn(f.SBtn_prov);
-            QCOMPARE(f.Lbl_objav->caption(), QString::fromUtf8("Данные не записаны"));
+            QCOMPARE(f.Lbl_objav->caption(), missingPrompt);
 
             typeAnswers(f, {"2", "0.02", "2", "0,4", "3", "0,06", "5"});
             QGuiApplication::clipboard()->setText(QStringLiteral("0,04 and more"));
@@ -147,7 +147,7 @@ private:
             f.Edit_l2->selectAll();
             QTest::keyClick(f.Edit_l2, Qt::Key_Insert, Qt::ShiftModifier);
             clickOn(f.SBtn_prov);
-            QCOMPARE(f.Lbl_objav->caption(), QString::fromUtf8("Исправить ошибки"));
+            QCOMPARE(f.Lbl_objav->caption(), errorsPrompt);
             QVERIFY(!f.grab().isNull());
 
             // The context menu as the mouse opens it, then closed.

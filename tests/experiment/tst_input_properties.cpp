@@ -9,6 +9,7 @@
 
 #include "ArbitraryText.h"
 #include "BenchFixture.h"
+#include "FieldMenu.h"
 #include "experiment/AnswerCheck.h"
 #include "experiment/KeyFilter.h"
 
@@ -21,11 +22,6 @@
 #include <memory>
 
 namespace {
-
-const QString rightVerdict = QString::fromUtf8("верно");
-const QString wrongVerdict = QString::fromUtf8("ошибка");
-const QString missingPrompt = QString::fromUtf8("Данные не записаны");
-const QString errorsPrompt = QString::fromUtf8("Исправить ошибки");
 
 bool isAsciiDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
@@ -176,13 +172,6 @@ QString fieldState(const ui::EntryField* e) {
         .arg(e->selectionStart())
         .arg(e->selectionLength())
         .arg(e->cursorPosition());
-}
-
-QAction* menuAction(QMenu& menu, const char* command) {
-    for (QAction* a : menu.actions())
-        if (a->text() == QString::fromUtf8(command))
-            return a;
-    return nullptr;
 }
 
 // Drives the seven real fields with random input and checks every field

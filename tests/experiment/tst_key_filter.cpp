@@ -4,6 +4,7 @@
 // selection, input methods and drag and drop.
 
 #include "BenchFixture.h"
+#include "FieldMenu.h"
 #include "experiment/KeyFilter.h"
 
 #include <QAction>
@@ -19,10 +20,7 @@ Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 namespace {
 
 ui::EntryField* fieldNamed(const TmainForm& f, const QString& name) {
-    for (ui::EntryField* e : answerFields(f))
-        if (e->objectName() == name)
-            return e;
-    return nullptr;
+    return qobject_cast<ui::EntryField*>(controlNamed(f, name));
 }
 
 // One typed character as the keyboard delivers it (shortcut override first).
@@ -31,18 +29,6 @@ void typeChar(QWidget* w, QChar c) {
     if (c.isLetterOrNumber() || c.isPunct() || c.isSymbol() || c == u' ')
         key = Qt::Key(c.toUpper().unicode());
     QTest::sendKeyEvent(QTest::Click, w, key, QString(c), Qt::NoModifier);
-}
-
-// A context menu command by its name ("Undo", "Cut", "Copy", "Paste").
-QAction* menuAction(QMenu& menu, const char* command) {
-    for (QAction* a : menu.actions()) {
-        QString text = a->text();
-        text.remove(u'&');
-        if (text.section(u'\t', 0, 0) == QString::fromUtf8(command))
-            return a;
-    }
-    qWarning("no '%s' in the context menu", command);
-    return nullptr;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The window's Tab ring through the five navigation buttons and the seven
-// entry fields in the page's own order, whichever page is shown; a field
-// reached by Tab has its text selected and takes typing, also unseen.
+// entry fields in the page's own order, forward and back, whichever page is
+// shown and as the window starts; a field reached by Tab has its text
+// selected and takes typing, also unseen.
 
 #include "BenchFixture.h"
 
@@ -13,26 +14,40 @@ class TabRingTest : public QObject {
     }
 
 private slots:
+    // Every page shown in turn (going back with Shift+Tab), and the window
+    // as it starts, nothing clicked, the focus where the start put it (going
+    // back with Backtab).
     void ring_data() {
-        QTest::addColumn<int>("page");
-        QTest::newRow("title page shown") << 0;
-        QTest::newRow("procedure page shown") << 1;
-        QTest::newRow("experiment page shown") << 2;
-        QTest::newRow("questions page shown") << 3;
+        QTest::addColumn<int>("page"); // -1: as the window starts
+        QTest::addColumn<bool>("backtab");
+        QTest::newRow("as the window starts") << -1 << true;
+        QTest::newRow("title page shown") << 0 << false;
+        QTest::newRow("procedure page shown") << 1 << false;
+        QTest::newRow("experiment page shown") << 2 << false;
+        QTest::newRow("questions page shown") << 3 << false;
     }
 
     void ring() {
         QFETCH(int, page);
-        BenchFixture fx;
+        QFETCH(bool, backtab);
+        BenchFixture fx(page < 0 ? BenchFixture::Unshown : BenchFixture::Shown);
         TmainForm& f = fx.f();
+        if (page < 0) {
+            f.showAtStart();
+            QApplication::setActiveWindow(&f);
+        }
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        ui::PushButton* const nav[] = {f.Btn_tit, f.Btn_teor, f.Btn_exp1, f.Btn_vopr};
-        clickOn(nav[page]);
+        if (page >= 0) {
+            ui::PushButton* const nav[] = {f.Btn_tit, f.Btn_teor, f.Btn_exp1, f.Btn_vopr};
+            clickOn(nav[page]);
+            const auto fields = answerFields(f);
+            for (std::size_t i = 0; i < fields.size(); ++i)
+                fields[i]->setText(QString::number(i + 1).repeated(2));
+            f.Btn_tit->setFocus(Qt::OtherFocusReason);
+        }
         const QList<int> widths{f.GB0->width(), f.GB1->width(), f.GB2->width(), f.GB3->width()};
-        const auto fields = answerFields(f);
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            fields[i]->setText(QString::number(i + 1).repeated(2));
-        f.Btn_tit->setFocus(Qt::OtherFocusReason);
+        if (page < 0)
+            QCOMPARE(widths, (QList<int>{TmainForm::shownWidth, 0, 0, 0}));
 
         const QList<QWidget*> order = ring(f);
         for (qsizetype i = 1; i <= order.size(); ++i) {
@@ -43,7 +58,10 @@ private slots:
                 QCOMPARE(e->selectedText(), e->text());
         }
         for (qsizetype i = order.size() - 1; i >= 0; --i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            if (backtab)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            else
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
             QCOMPARE(QApplication::focusWidget(), order[i]);
             if (auto* e = qobject_cast<QLineEdit*>(order[i]))
                 QCOMPARE(e->selectedText(), e->text());

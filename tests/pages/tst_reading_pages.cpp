@@ -68,12 +68,11 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QStringList, names);
         FormFixture fx;
-        const auto controls = readingControls(*fx.form);
         const ui::Page* shown = showReadingPage(*fx.form, page);
-        QList<QWidget*> expected;
-        for (const QString& name : names)
-            expected << controls.value(name);
-        QCOMPARE(shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly), expected);
+        QStringList children;
+        for (const QWidget* w : shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            children << w->objectName();
+        QCOMPARE(children, names);
     }
 
     // Frames and pictures as the layout gives them.
@@ -102,7 +101,7 @@ private slots:
         QFETCH(QColor, outline);
         QFETCH(bool, flag);
         FormFixture fx;
-        QWidget* control = readingControls(*fx.form).value(name);
+        QWidget* control = controlNamed(*fx.form, name);
         QCOMPARE(control->geometry(), box);
         QCOMPARE(control->focusPolicy(), Qt::NoFocus);
         if (auto* frame = qobject_cast<ui::Frame*>(control)) {
@@ -196,8 +195,7 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QString, within);
         FormFixture fx;
-        const auto controls = readingControls(*fx.form);
-        auto* label = qobject_cast<ui::Label*>(controls.value(name));
+        auto* label = qobject_cast<ui::Label*>(controlNamed(*fx.form, name));
         QVERIFY(label);
 
         QCOMPARE(label->caption(), caption);
@@ -225,7 +223,7 @@ private slots:
         const QRect page(0, 0, TmainForm::shownWidth, 775);
         QVERIFY(page.contains(label->geometry()));
         if (!within.isEmpty()) {
-            const QRect inside = controls.value(within)->geometry().adjusted(1, 1, -1, -1);
+            const QRect inside = controlNamed(*fx.form, within)->geometry().adjusted(1, 1, -1, -1);
             QVERIFY2(inside.contains(label->geometry()), "the label box crosses its frame");
         }
         if (name == QLatin1String("Label1")) // the layout size ends at x 976
@@ -335,7 +333,6 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, runs);
         FormFixture fx;
-        const auto controls = readingControls(*fx.form);
         const QImage shot = pageShot(*fx.form, showReadingPage(*fx.form, page));
         const QStringList where = line.split(QLatin1Char(' '));
         const PixelLine across{where.at(0) == QLatin1String("row"), where.at(1).toInt()};
@@ -349,7 +346,8 @@ private slots:
                     expected = kBlack.rgb();
                 else if (run.what == QLatin1String("grey"))
                     expected = kGrey.rgb();
-                else if (const auto* picture = qobject_cast<ui::Picture*>(controls.value(run.what)))
+                else if (const auto* picture =
+                             qobject_cast<ui::Picture*>(controlNamed(*fx.form, run.what)))
                     expected = picturePixel(*picture, at);
                 else
                     QFAIL(qPrintable(QStringLiteral("no picture named %1").arg(run.what)));
@@ -422,10 +420,9 @@ private slots:
         QFETCH(QString, frame);
         QFETCH(int, lines);
         FormFixture fx;
-        const auto controls = readingControls(*fx.form);
         ui::Page* shown = showReadingPage(*fx.form, page);
         const QImage shot = pageShot(*fx.form, shown);
-        const auto* label = qobject_cast<ui::Label*>(controls.value(name));
+        const auto* label = qobject_cast<ui::Label*>(controlNamed(*fx.form, name));
         const QRect box = label->geometry();
 
         // Where the text's ink is looked for: its frame's inside less what is
@@ -436,7 +433,7 @@ private slots:
             const QRect captionLine(0, 0, shown->width(), QFontMetrics(shown->font()).height());
             area = QRegion(box.adjusted(-4, -4, 4, 4)) - captionLine;
         } else {
-            QWidget* frameControl = controls.value(frame);
+            QWidget* frameControl = controlNamed(*fx.form, frame);
             area = QRegion(frameControl->geometry().adjusted(1, 1, -1, -1));
             const auto siblings = shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
             for (qsizetype i = siblings.indexOf(frameControl) + 1; i < siblings.size(); ++i)
@@ -468,7 +465,7 @@ private slots:
         QVERIFY2(colourSeen, "the text's own colour is nowhere solid");
         if (!frame.isEmpty()) {
             // Clear of the frame's lines by at least one white pixel.
-            const QRect clear = controls.value(frame)->geometry().adjusted(2, 2, -2, -2);
+            const QRect clear = controlNamed(*fx.form, frame)->geometry().adjusted(2, 2, -2, -2);
             QVERIFY2(clear.contains(ink), "a text line touches its frame");
         }
 

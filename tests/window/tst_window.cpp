@@ -189,28 +189,6 @@ private slots:
         QCOMPARE(pageWidths(f), (QList<int>{985, 0, 0, 0}));
     }
 
-    // The Tab ring, forward and backward, through the navigation bar and the
-    // experiment page's fields, also while the experiment page is hidden.
-    void tabRing() {
-        FormFixture fx;
-        TmainForm& f = *fx.form;
-        f.showAtStart();
-        QApplication::setActiveWindow(&f);
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        const QList<QWidget*> ring{f.Btn_tit,   f.Btn_teor, f.Btn_exp1, f.Btn_vopr,
-                                   f.Btn_close, f.Edit_f3,  f.Edit_l3,  f.Edit_uprug,
-                                   f.Edit_f1,   f.Edit_l1,  f.Edit_f2,  f.Edit_l2};
-        for (qsizetype i = 1; i <= ring.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), ring[i % ring.size()]);
-        }
-        for (qsizetype i = ring.size() - 1; i >= 0; --i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-            QCOMPARE(QApplication::focusWidget(), ring[i]);
-        }
-        QCOMPARE(pageWidths(f), (QList<int>{985, 0, 0, 0}));
-    }
-
     // The close box asks, the window stays until the loop has ended.
     void closeBoxEndsTheLoop() {
         FormFixture fx;
