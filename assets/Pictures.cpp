@@ -2,6 +2,7 @@
 
 #include "assets/GifDecoder.h"
 #include "assets/JpegDecoder.h"
+#include "assets/SpringDrawing.h"
 
 #include <QDir>
 #include <QResource>
@@ -42,6 +43,8 @@ BuiltInPicture decodePicture(const QString& name) {
     } else if (name.endsWith(QLatin1String(".jpg"))) {
         picture.image = decodeJpeg(data);
     }
+    if (name == QLatin1String("spring.gif") && !picture.isNull())
+        picture.drawnAt = drawSpring;
     return picture;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace assets {
@@ -10,9 +11,14 @@ namespace assets {
 // GIF pictures without a transparent colour) as RGB32, transparent ones as
 // premultiplied ARGB32 with their key colour fully transparent (see
 // decodeGif); key-colour pixels have alpha 0 in every form.
+//
+// A picture that is a drawing the program can also make at any size (the
+// spring) carries that drawing: stretched, it is drawn anew at the size it is
+// stretched to rather than scaled, so that its lines keep their thickness.
 struct BuiltInPicture {
     QImage image;
     bool hasTransparentColour = false;
+    QImage (*drawnAt)(QSize size) = nullptr;
     bool isNull() const { return image.isNull(); }
 };
 

@@ -44,17 +44,20 @@ Picture::Picture(QWidget* parent, const QRect& geometry, const Options& options)
 void Picture::setPicture(const assets::BuiltInPicture& picture) {
     image_ = picture.image;
     hasTransparentColour_ = picture.hasTransparentColour;
+    drawnAt_ = picture.drawnAt;
     prepare();
 }
 
 void Picture::assignPicture(const Picture& source) {
     image_ = source.image_;
     hasTransparentColour_ = source.hasTransparentColour_;
+    drawnAt_ = source.drawnAt_;
     prepare();
 }
 
 void Picture::prepare() {
     shown_ = shownForm(image_, options_.transparent && hasTransparentColour_);
+    drawn_ = QImage();
     if (options_.autoSize && !image_.isNull())
         resize(image_.size());
     markOpaque();
@@ -74,11 +77,21 @@ void Picture::markOpaque() {
     setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
 
+const QImage& Picture::stretchedDrawing() {
+    if (drawn_.size() != size())
+        drawn_ = drawnAt_(size());
+    return drawn_;
+}
+
 void Picture::paintEvent(QPaintEvent* event) {
     if (shown_.isNull())
         return;
     QPainter p(this);
-    if (options_.stretch) {
+    if (options_.stretch && drawnAt_ && !hasTransparentColour_) {
+        const QImage& drawn = stretchedDrawing();
+        drawInBands(event->rect() & drawn.rect(),
+                    [&](const QRect& band) { p.drawImage(band.topLeft(), drawn, band); });
+    } else if (options_.stretch) {
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
         const QRect whole = rect();
         drawInBands(event->rect() & whole, [&](const QRect& band) {

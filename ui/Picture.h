@@ -10,7 +10,9 @@ namespace ui {
 // A picture control: shows a picture at its natural size from its top-left
 // corner, or stretched into its box. A control that sizes itself takes the
 // picture's size and keeps its left and top. Drawn transparent, the pixels of
-// the picture's transparent colour are left unpainted.
+// the picture's transparent colour are left unpainted. A stretched picture
+// that is a drawing the program can make at any size is drawn at the box's
+// size instead of scaled (once for every size the box takes).
 class Picture : public QWidget {
     Q_OBJECT
 public:
@@ -40,11 +42,14 @@ protected:
 private:
     void prepare();
     void markOpaque();
+    const QImage& stretchedDrawing();
 
     Options options_;
     QImage image_; // as the picture holds it: key colour with alpha 0
     QImage shown_; // what is painted, masked or opaque; usually image_ itself
     bool hasTransparentColour_ = false;
+    QImage (*drawnAt_)(QSize) = nullptr;
+    QImage drawn_; // the drawing made at the box's size, when there is one
 };
 
 } // namespace ui

@@ -71,7 +71,7 @@ QImage drawGraph() {
                     black);
     }
     fillOutline(
-        p, fitWidth(textOutline(italic, QString::fromUtf8("Δl, см")), QRect(273, 0, 62, 1), 198),
+        p, fitWidth(textOutline(italic, QString::fromUtf8("Δl, см")), QRect(273, 0, 62, 1), 203),
         black);
     fillOutline(p,
                 fitToBoxOnBaseline(textOutline(serif, QString::fromUtf8("F упр, Н")),

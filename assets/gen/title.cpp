@@ -42,6 +42,19 @@ void vectorMark(QPainter& p, double x0, double x1, double y, const QColor& colou
     p.drawPolygon(QPolygonF{{x1 + 1.2, y}, {x1 - 1.6, y - 1.5}, {x1 - 1.6, y + 1.5}});
 }
 
+// A subscript small enough to sit after its letter and still readable at
+// 1:1: upright, of a sturdy weight, its x-height exactly five pixel rows
+// standing on the lower edge of `baselineRow`.
+void subscript(QPainter& p, const QString& text, double x, int baselineRow, const QColor& colour) {
+    const QFont font = outlineFont(Family::Sans, true);
+    const double xHeight = -textOutline(font, QStringLiteral("x")).boundingRect().top();
+    const double scale = 5.0 / xHeight;
+    QTransform t;
+    t.translate(x, baselineRow + 1.0);
+    t.scale(scale, scale);
+    fillOutline(p, t.map(textOutline(font, text)), colour);
+}
+
 void arrow(QPainter& p, QPointF from, QPointF to) {
     const double len = std::hypot(to.x() - from.x(), to.y() - from.y());
     const QPointF dir = (to - from) / len;
@@ -51,7 +64,7 @@ void arrow(QPainter& p, QPointF from, QPointF to) {
     p.drawLine(from, base + dir * 0.5);
     p.setPen(Qt::NoPen);
     p.setBrush(arrowRed);
-    p.drawPolygon(QPolygonF{to, base + side * 4.0, base - side * 4.0});
+    p.drawPolygon(QPolygonF{to, base + side * 3.5, base - side * 3.5});
 }
 
 void drawRuler(QPainter& p) {
@@ -84,31 +97,37 @@ void drawRuler(QPainter& p) {
     letter(p, QStringLiteral("15"), Family::Sans, false, 9.0, 3.5, zero + 87.0 + 3.3, brown);
 }
 
+// The spring hangs a little left of the panel's middle, so that the forces'
+// arrows and their names stand beside its coils, on one line to the right.
+constexpr double springX = 33.0; // the coil's axis
+constexpr double forceX = 44.5;  // the forces' line
+constexpr double loadTop = 76.0;
+
 void drawSpringAndLoad(QPainter& p) {
     const QColor steel(70, 74, 80);
     // The support with its hatching, the hook under it and the spring's eye on the hook.
     p.setPen(QPen(steel, 1.6, Qt::SolidLine, Qt::FlatCap));
     p.setBrush(Qt::NoBrush);
-    p.drawLine(QPointF(26.0, 6.5), QPointF(50.0, 6.5));
+    p.drawLine(QPointF(21.0, 6.5), QPointF(45.0, 6.5));
     p.setPen(QPen(steel, 0.8));
-    for (double x = 27.0; x < 50.0; x += 3.0)
+    for (double x = 22.0; x < 45.0; x += 3.0)
         p.drawLine(QPointF(x, 5.5), QPointF(x + 3.0, 2.5));
     p.setPen(QPen(QColor(64, 66, 72), 1.8, Qt::SolidLine, Qt::RoundCap));
     QPainterPath hook;
-    hook.moveTo(38.0, 7.0);
-    hook.lineTo(38.0, 14.0);
-    hook.cubicTo(38.0, 19.5, 43.5, 19.5, 43.5, 15.0);
+    hook.moveTo(springX, 7.0);
+    hook.lineTo(springX, 14.0);
+    hook.cubicTo(springX, 19.5, springX + 5.5, 19.5, springX + 5.5, 15.0);
     p.drawPath(hook);
     p.setPen(QPen(steel, 1.4));
-    p.drawEllipse(QPointF(40.5, 19.5), 2.6, 2.6);
-    p.drawLine(QPointF(40.5, 22.1), QPointF(38.0, 30.0));
+    p.drawEllipse(QPointF(springX + 2.5, 19.5), 2.6, 2.6);
+    p.drawLine(QPointF(springX + 2.5, 22.1), QPointF(springX, 30.0));
 
     // The coil, y 30 to 70: nine turns, backs thinner and lighter.
     constexpr int turns = 9;
-    constexpr double top = 31.0, bottom = 69.0, r = 7.0, cx = 38.0;
+    constexpr double top = 31.0, bottom = 69.0, r = 5.5, cx = springX;
     const auto at = [&](double t) {
         const double a = 2.0 * std::numbers::pi * t;
-        return QPointF(cx + r * std::sin(a), top + (bottom - top) * t / turns + 1.5 * std::cos(a));
+        return QPointF(cx + r * std::sin(a), top + (bottom - top) * t / turns + 1.3 * std::cos(a));
     };
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = 0; i < turns; ++i) {
@@ -121,11 +140,12 @@ void drawSpringAndLoad(QPainter& p) {
             p.drawPath(half);
         }
     }
+    // The link from the last turn down to the load's eye.
     p.setPen(QPen(steel, 1.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(at(turns - 0.25), QPointF(cx, 76.0));
+    p.drawLine(at(turns - 0.25), QPointF(cx, loadTop + 0.5));
 
     // The load.
-    const QRectF load(24.0, 76.0, 24.0, 16.0);
+    const QRectF load(24.0, loadTop, 24.0, 16.0);
     QLinearGradient metal(load.left(), 0, load.right(), 0);
     metal.setColorAt(0.0, QColor(70, 72, 78));
     metal.setColorAt(0.35, QColor(118, 122, 128));
@@ -134,18 +154,18 @@ void drawSpringAndLoad(QPainter& p) {
     p.setBrush(metal);
     p.drawRect(load.adjusted(0.5, 0.5, -0.5, -0.5));
 
-    // The forces on it.
-    arrow(p, QPointF(36.0, 80.0), QPointF(36.0, 56.0));
-    arrow(p, QPointF(36.0, 88.0), QPointF(36.0, 104.0));
+    // The forces on it, from its middle up beside the spring and down.
+    arrow(p, QPointF(forceX, 84.0), QPointF(forceX, 56.0));
+    arrow(p, QPointF(forceX, 84.0), QPointF(forceX, 104.0));
 
-    letter(p, QStringLiteral("k"), Family::Serif, true, 13.0, 49.0, 46.0, ink);
+    letter(p, QStringLiteral("k"), Family::Serif, true, 13.0, 42.5, 47.0, ink);
     letter(p, QStringLiteral("m"), Family::Serif, true, 13.0, 51.0, 88.0, ink);
-    letter(p, QStringLiteral("F"), Family::Serif, true, 13.0, 43.0, 66.0, darkRed);
-    vectorMark(p, 44.0, 51.0, 55.5, darkRed);
-    letter(p, QString::fromUtf8("упр"), Family::Serif, true, 8.0, 51.5, 69.0, darkRed);
-    letter(p, QStringLiteral("m"), Family::Serif, true, 13.0, 43.0, 106.0, darkRed);
-    letter(p, QStringLiteral("g"), Family::Serif, true, 13.0, 56.0, 106.0, darkRed);
-    vectorMark(p, 56.5, 62.5, 96.0, darkRed);
+    letter(p, QStringLiteral("F"), Family::Serif, true, 13.0, 48.5, 67.0, darkRed);
+    vectorMark(p, 49.5, 56.5, 56.5, darkRed);
+    subscript(p, QString::fromUtf8("упр"), 56.5, 69, darkRed);
+    letter(p, QStringLiteral("m"), Family::Serif, true, 13.0, 50.0, 106.0, darkRed);
+    letter(p, QStringLiteral("g"), Family::Serif, true, 13.0, 62.0, 106.0, darkRed);
+    vectorMark(p, 62.5, 68.5, 96.0, darkRed);
 }
 
 void drawGraph(QPainter& p) {

@@ -16,19 +16,21 @@ constexpr double left = 7.0, right = 80.0;  // body columns 7..79
 constexpr double top = 11.0, bottom = 61.0; // body rows 11..60
 constexpr double lid = 6.5;                 // half height of the top and bottom ellipses
 
-// Polished steel across the cylinder: dark at the sides, a bright band left of
-// the middle, a soft second reflection on the right.
+// Polished steel across the cylinder: dark at the sides, a bright band near
+// the left edge, a soft second reflection on the right, and between them the
+// darker metal of the front, on which the white lettering stands out.
 QLinearGradient sideShade() {
     QLinearGradient g(left, 0, right, 0);
-    g.setColorAt(0.00, QColor(96, 100, 106));
-    g.setColorAt(0.07, QColor(150, 154, 160));
-    g.setColorAt(0.24, QColor(226, 229, 233));
-    g.setColorAt(0.31, QColor(246, 247, 249));
-    g.setColorAt(0.40, QColor(206, 209, 214));
-    g.setColorAt(0.62, QColor(150, 154, 161));
-    g.setColorAt(0.80, QColor(176, 180, 186));
-    g.setColorAt(0.90, QColor(148, 152, 158));
-    g.setColorAt(1.00, QColor(88, 92, 98));
+    g.setColorAt(0.00, QColor(90, 94, 100));
+    g.setColorAt(0.05, QColor(146, 150, 156));
+    g.setColorAt(0.08, QColor(226, 229, 233));
+    g.setColorAt(0.12, QColor(244, 245, 247));
+    g.setColorAt(0.18, QColor(176, 180, 186));
+    g.setColorAt(0.26, QColor(124, 128, 135));
+    g.setColorAt(0.70, QColor(116, 120, 127));
+    g.setColorAt(0.81, QColor(166, 170, 176));
+    g.setColorAt(0.91, QColor(136, 140, 146));
+    g.setColorAt(1.00, QColor(84, 88, 94));
     return g;
 }
 
@@ -91,12 +93,12 @@ QImage weightLayer() {
     p.setPen(QPen(QBrush(wire), 2.4));
     p.drawEllipse(QRectF(37.0 + 1.2, 0.0 + 1.2, 13.0 - 2.4, 11.0 - 2.4));
 
-    // "1Н" in white, pressed into the wall: a dark lower-right edge under the letters.
+    // "1Н" in white on the darker front: a dark lower-right edge under the letters.
     const QPainterPath text =
         fitHeight(textOutline(outlineFont(Family::Sans, true), QString::fromUtf8("1Н")),
                   QRect(int(left), 0, int(right - left), 1), 28, 16);
     p.setPen(Qt::NoPen);
-    fillOutline(p, text.translated(0.8, 0.8), QColor(70, 74, 80));
+    fillOutline(p, text.translated(0.8, 0.8), QColor(52, 55, 60));
     fillOutline(p, text, QColor(255, 255, 255));
 
     p.end();

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -573,6 +574,237 @@ private slots:
             column = 27;
         }
         QCOMPARE(darkRuns(shown, column), 18);
+    }
+
+    // However far the bench stretches the spring, its wire stays a wire of
+    // the drawn thickness (about 2.4 px in the 30-px box) and the turns only
+    // spread apart. Once they stand apart (from 240 px; below that the
+    // fronts and backs of the close turns touch, as they do on a real
+    // spring) no dark patch is as thick as 5 x 5 px (a stretched bitmap
+    // turned the bends into blobs twice the wire's size), and down the middle
+    // column the front and the back of every turn cross as runs of at most
+    // 3 rows each.
+    void springWireKeepsItsThickness_data() {
+        QTest::addColumn<int>("height");
+        for (int h : {240, 280, 320, 360})
+            QTest::newRow(qPrintable(QStringLiteral("stretched to %1").arg(h))) << h;
+    }
+
+    void springWireKeepsItsThickness() {
+        QFETCH(int, height);
+        QWidget parent;
+        parent.resize(40, height);
+        ui::Picture pic(&parent, {0, 0, 30, height}, {.stretch = true});
+        pic.setPicture(assets::builtInPicture(QStringLiteral("spring.gif")));
+        const QImage shown = pic.grab().toImage();
+        QCOMPARE(shown.size(), QSize(30, height));
+        const auto dark = [&](int x, int y) { return luminance(shown.pixel(x, y)) < 150; };
+        for (int y = 0; y + 5 <= height; ++y)
+            for (int x = 0; x + 5 <= 30; ++x) {
+                bool solid = true;
+                for (int dy = 0; dy < 5 && solid; ++dy)
+                    for (int dx = 0; dx < 5 && solid; ++dx)
+                        solid = dark(x + dx, y + dy);
+                QVERIFY2(!solid,
+                         qPrintable(QStringLiteral("a dark patch 5 x 5 at %1,%2").arg(x).arg(y)));
+            }
+        // Down the middle, between the straight ends.
+        int runs = 0;
+        int start = -1;
+        for (int y = 8; y <= height - 8; ++y) {
+            const bool d = y < height - 8 && dark(15, y);
+            if (d && start < 0)
+                start = y;
+            if (!d && start >= 0) {
+                ++runs;
+                QVERIFY2(y - start <= 3,
+                         qPrintable(QStringLiteral("the wire crosses the middle %1 rows thick "
+                                                   "at row %2")
+                                        .arg(y - start)
+                                        .arg(start)));
+                start = -1;
+            }
+        }
+        QCOMPARE(runs, 36);
+    }
+
+    // The 1 N weight's "1Н": white letters on a darker metal, nowhere on the
+    // bright reflection. Every pixel of the lettering's box that is not a
+    // letter or right next to one is dark enough for the white to stand out,
+    // and the "1" and the "Н" stand apart. The hanger's weights are the same.
+    void weightLettering_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("offset"); // of the weight's body in the picture
+        QTest::newRow("loose weight") << "weight.gif" << QPoint(0, 0);
+        for (int n = 1; n <= 3; ++n)
+            QTest::newRow(qPrintable(QStringLiteral("hanger with %1, lowest").arg(n)))
+                << QStringLiteral("hanger%1.gif").arg(n) << QPoint(14, 143 + 53 * (n - 1));
+    }
+
+    void weightLettering() {
+        QFETCH(QString, name);
+        QFETCH(QPoint, offset);
+        const QImage& image = picture(name);
+        const auto letter = [&](int x, int y) {
+            const QRgb p = image.pixel(x, y);
+            return qAlpha(p) == 255 && std::min({qRed(p), qGreen(p), qBlue(p)}) >= 232;
+        };
+        // The lettering: the white on the front wall, below the top face.
+        QRect box;
+        for (int y = 27; y <= 52; ++y)
+            for (int x = 22; x <= 66; ++x)
+                if (letter(x + offset.x(), y + offset.y()))
+                    box |= QRect(x, y, 1, 1);
+        QVERIFY2(box.height() >= 14 && box.width() >= 14, qPrintable(describe(box)));
+        int groups = 0;
+        bool inGroup = false;
+        for (int x = box.left(); x <= box.right(); ++x) {
+            bool any = false;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                any = any || letter(x + offset.x(), y + offset.y());
+            groups += any && !inGroup;
+            inGroup = any;
+        }
+        QCOMPARE(groups, 2);
+        const QRect around = box.adjusted(-2, -2, 2, 2);
+        for (int y = around.top(); y <= around.bottom(); ++y)
+            for (int x = around.left(); x <= around.right(); ++x) {
+                bool nearLetter = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        nearLetter = nearLetter || letter(x + dx + offset.x(), y + dy + offset.y());
+                if (nearLetter)
+                    continue;
+                const QRgb p = image.pixel(x + offset.x(), y + offset.y());
+                QVERIFY2(qAlpha(p) == 255 && luminance(p) <= 150,
+                         qPrintable(QStringLiteral("ground at %1,%2 is %3 bright")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(luminance(p))));
+            }
+    }
+
+    // The graph's axis name "Δl, см" stands clear of the horizontal axis and
+    // its arrowhead: nothing drawn below row 185 is joined to the axes.
+    void graphLabelsClearOfTheAxes() {
+        const QImage& image = picture(QStringLiteral("graph.gif"));
+        QImage reached(image.size(), QImage::Format_Grayscale8);
+        reached.fill(0);
+        QList<QPoint> todo{{100, 178}};
+        reached.setPixel(100, 178, 255);
+        int lowest = 0;
+        while (!todo.isEmpty()) {
+            const QPoint p = todo.takeLast();
+            lowest = std::max(lowest, p.y());
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const QPoint q = p + QPoint(dx, dy);
+                    if (!image.rect().contains(q) || qGray(reached.pixel(q)) != 0 ||
+                        qAlpha(image.pixel(q)) == 0)
+                        continue;
+                    reached.setPixel(q, 255);
+                    todo.append(q);
+                }
+        }
+        QVERIFY2(lowest <= 185,
+                 qPrintable(QStringLiteral("the axes' ink reaches row %1").arg(lowest)));
+        // The name itself is there, below the arrowhead.
+        QVERIFY(!inkBox(image, {286, 186, 12, 14}, Kind::Dark).isEmpty());
+    }
+
+    // The title illustration's spring and load: the force arrows and their
+    // lettering stand beside the spring's coils, the short link between the
+    // coil and the load shows (the load hangs from the spring), and the
+    // subscript "упр" of the elastic force is set in letters dark and large
+    // enough to read.
+    void titleSpringAndForces() {
+        const QImage& image = picture(QStringLiteral("title.jpg"));
+        const auto steel = [&](int x, int y) {
+            const QRgb p = image.pixel(x, y);
+            const int hi = std::max({qRed(p), qGreen(p), qBlue(p)});
+            const int lo = std::min({qRed(p), qGreen(p), qBlue(p)});
+            return hi - lo <= 30 && luminance(p) < 140;
+        };
+        const auto red = [&](int x, int y) {
+            const QRgb p = image.pixel(x, y);
+            return qRed(p) - qGreen(p) >= 60 && qRed(p) - qBlue(p) >= 60;
+        };
+        // The coil: the wire joined to where it crosses row 50, its paler
+        // backs included, down to row 70 (below it the link and the load
+        // join on).
+        const auto wire = [&](int x, int y) {
+            const QRgb p = image.pixel(x, y);
+            const int hi = std::max({qRed(p), qGreen(p), qBlue(p)});
+            const int lo = std::min({qRed(p), qGreen(p), qBlue(p)});
+            return hi - lo <= 30 && luminance(p) < 215;
+        };
+        QRect coil;
+        QList<QPoint> todo;
+        for (int x = 24; x <= 46 && todo.isEmpty(); ++x)
+            if (steel(x, 50))
+                todo.append(QPoint(x, 50));
+        QSet<int> seen;
+        while (!todo.isEmpty()) {
+            const QPoint p = todo.takeLast();
+            if (p.y() < 26 || p.y() > 70 || !wire(p.x(), p.y()) ||
+                seen.contains(p.y() * 1000 + p.x()))
+                continue;
+            seen.insert(p.y() * 1000 + p.x());
+            coil |= QRect(p, QSize(1, 1));
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    todo.append(p + QPoint(dx, dy));
+        }
+        QVERIFY2(coil.width() >= 8 && coil.height() >= 35, qPrintable(describe(coil)));
+        int loadTop = -1;
+        for (int y = 71; y <= 90 && loadTop < 0; ++y) {
+            int across = 0;
+            for (int x = 20; x <= 52; ++x)
+                across += steel(x, y);
+            if (across >= 15)
+                loadTop = y;
+        }
+        QVERIFY2(loadTop > 0, "no load under the spring");
+        const QRect clear = coil.adjusted(-1, -1, 1, 1);
+        for (int y = clear.top(); y <= clear.bottom(); ++y)
+            for (int x = clear.left(); x <= clear.right(); ++x)
+                QVERIFY2(!red(x, y),
+                         qPrintable(QStringLiteral("red over the coil at %1,%2").arg(x).arg(y)));
+        for (int y = 71; y < loadTop; ++y) {
+            bool link = false;
+            for (int x = coil.left(); x <= coil.right(); ++x) {
+                QVERIFY2(!red(x, y),
+                         qPrintable(QStringLiteral("red over the link at %1,%2").arg(x).arg(y)));
+                link = link || steel(x, y);
+            }
+            QVERIFY2(link, qPrintable(QStringLiteral("no link on row %1").arg(y)));
+        }
+
+        // "упр": in x 56-74, rows 62-75, three letters of strong dark red
+        // (each a group of columns of its own), the "п" at least 5 rows high.
+        const auto strong = [&](int x, int y) {
+            const QRgb p = image.pixel(x, y);
+            return red(x, y) && qRed(p) <= 200 && luminance(p) < 120;
+        };
+        QList<QRect> letters;
+        bool inLetter = false;
+        for (int x = 56; x <= 74; ++x) {
+            QRect column;
+            for (int y = 62; y <= 75; ++y)
+                if (strong(x, y))
+                    column |= QRect(x, y, 1, 1);
+            if (!column.isEmpty() && !inLetter)
+                letters.append(column);
+            else if (!column.isEmpty())
+                letters.last() |= column;
+            inLetter = !column.isEmpty();
+        }
+        QString found;
+        for (const QRect& l : letters)
+            found += describe(l) + QStringLiteral("; ");
+        QVERIFY2(letters.size() == 3, qPrintable(found));
+        QVERIFY2(letters[1].height() >= 5 && letters[1].width() >= 4, qPrintable(found));
+        QVERIFY2(letters[0].height() >= 6 && letters[2].height() >= 6, qPrintable(found));
     }
 
     // A transparent picture drawn by a transparent picture control over the
