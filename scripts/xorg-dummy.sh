@@ -76,7 +76,51 @@ number() { # ":12" or "12" -> 12
 
 workdir() { echo "$root_dir/lab7-xorg-$1"; }
 
-profiles() { echo "normal dual dual-noprimary no1600 small norandr auth"; }
+# The profiles, one a line: the name, the video memory (KiB), the virtual
+# screen, the modes of the screen (the first is the current one at start),
+# and what else it has: "second" a second monitor DUMMY1 right of DUMMY0,
+# "second-primary" the same as RandR's primary output, "norandr" no RandR
+# extension, "auth" a server that asks for a cookie; "-" nothing else.
+profile_table() {
+    cat <<'EOF'
+normal         256000 1920x1080 1920x1080,1920x1080_50,1600x900_75,1600x900,1280x1024,1024x768 -
+dual           256000 1920x1080 1920x1080,1920x1080_50,1600x900_75,1600x900,1280x1024,1024x768 second-primary
+dual-noprimary 256000 1920x1080 1920x1080,1920x1080_50,1600x900_75,1600x900,1280x1024,1024x768 second
+no1600         5400   1280x1024 1280x1024,1024x768 -
+small          3100   1024x768  1024x768,800x600 -
+norandr        256000 1920x1080 1920x1080,1920x1080_50,1600x900_75,1600x900,1280x1024,1024x768 norandr
+auth           256000 1920x1080 1920x1080,1920x1080_50,1600x900_75,1600x900,1280x1024,1024x768 auth
+EOF
+}
+
+profiles() { profile_table | awk '{ printf "%s%s", sep, $1; sep = " " } END { print "" }'; }
+
+# profile_facts PROFILE: sets vram, virtual ("W H"), modes (quoted, as the
+# config lists them) and extra from the profile's line.
+profile_facts() {
+    line=$(profile_table | awk -v p="$1" '$1 == p')
+    [ -n "$line" ] || die "unknown profile: $1 (profiles: $(profiles))"
+    # shellcheck disable=SC2086
+    set -- $line
+    vram=$2
+    virtual=$(echo "$3" | tr x ' ')
+    modes=$(echo "$4" | sed 's/^/"/; s/,/" "/g; s/$/"/')
+    extra=$5
+}
+
+# poll TRIES COMMAND...: runs COMMAND every tenth of a second until it
+# succeeds (status 0) or has failed TRIES times (status 1).
+poll() {
+    poll_tries=$1
+    shift
+    poll_i=0
+    while [ $poll_i -lt "$poll_tries" ]; do
+        "$@" && return 0
+        sleep 0.1
+        poll_i=$((poll_i + 1))
+    done
+    return 1
+}
 
 # cookie_file N: the Xauthority file of :N's server, if it asks for one.
 cookie_file() { echo "$(workdir "$1")/xauthority"; }
@@ -90,19 +134,11 @@ answers() { # does display :$1 answer?
 }
 
 write_config() { # profile file
+    profile_facts "$1"
     extensions=""
-    case "$1" in
-    norandr) extensions='Section "Extensions"
+    [ "$extra" = norandr ] && extensions='Section "Extensions"
     Option "RANDR" "Disable"
-EndSection' ;;
-    esac
-    case "$1" in
-    normal|dual|dual-noprimary|norandr|auth) vram=256000; virtual="1920 1080"
-            modes='"1920x1080" "1920x1080_50" "1600x900_75" "1600x900" "1280x1024" "1024x768"' ;;
-    no1600) vram=5400; virtual="1280 1024"; modes='"1280x1024" "1024x768"' ;;
-    small)  vram=3100; virtual="1024 768"; modes='"1024x768" "800x600"' ;;
-    *) die "unknown profile: $1 (profiles: $(profiles))" ;;
-    esac
+EndSection'
     cat >"$2" <<EOF
 $extensions
 
@@ -152,12 +188,13 @@ EOF
 }
 
 arrange() { # number profile: the second monitor of the dual profiles
-    case "$2" in
-    dual|dual-noprimary)
+    profile_facts "$2"
+    case "$extra" in
+    second|second-primary)
         d=":$1"
         xrandr -display "$d" --addmode DUMMY1 1280x1024 &&
             xrandr -display "$d" --output DUMMY1 --mode 1280x1024 --right-of DUMMY0 || return 1
-        if [ "$2" = dual ]; then
+        if [ "$extra" = second-primary ]; then
             xrandr -display "$d" --output DUMMY1 --primary || return 1
         else
             xrandr -display "$d" --noprimary || return 1
@@ -219,7 +256,7 @@ start_on() { # number profile -> 0 up, 2 display taken, 1 failed
     fi
     write_config "$prof" "$dir/xorg.conf"
     set --
-    if [ "$prof" = auth ]; then
+    if [ "$extra" = auth ]; then
         cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
         xauth -q -f "$(cookie_file "$n")" add ":$n" . "$cookie" 2>/dev/null || {
             rm -rf "$dir"
@@ -232,25 +269,25 @@ start_on() { # number profile -> 0 up, 2 display taken, 1 failed
         >"$dir/xorg.out" 2>&1 </dev/null &
     pid=$!
     echo $pid >"$dir/xorg.pid"
-    i=0
-    while [ $i -lt 200 ]; do # up to 20 s
-        if answers "$n"; then
-            arrange "$n" "$prof" && return 0
-            stop_pid "$dir/xorg.pid"
-            return 1
-        fi
-        if ! alive $pid; then
-            if grep -q "already active" "$dir/xorg.out" "$dir/xorg.log" 2>/dev/null; then
-                rm -rf "$dir"
-                return 2
-            fi
-            return 1
-        fi
-        sleep 0.1
-        i=$((i + 1))
-    done
-    stop_pid "$dir/xorg.pid"
+    # Up to 20 s for the server to answer, unless it ends first.
+    if ! poll 200 answers_or_ended "$n" "$pid"; then
+        stop_pid "$dir/xorg.pid"
+        return 1
+    fi
+    if answers "$n"; then
+        arrange "$n" "$prof" && return 0
+        stop_pid "$dir/xorg.pid"
+        return 1
+    fi
+    if grep -q "already active" "$dir/xorg.out" "$dir/xorg.log" 2>/dev/null; then
+        rm -rf "$dir"
+        return 2
+    fi
     return 1
+}
+
+answers_or_ended() { # number pid
+    answers "$1" || ! alive "$2"
 }
 
 # why_not N: the server's own last word on failing, and where its log is.
@@ -298,20 +335,13 @@ stop_pid() { # pidfile [SIGNAL]: ends the process and waits until it has gone
     pid=$(cat "$1")
     alive "$pid" || return 0
     kill -s "${2:-TERM}" "$pid" 2>/dev/null
-    i=0
-    while alive "$pid" && [ $i -lt 100 ]; do # up to 10 s
-        sleep 0.1
-        i=$((i + 1))
-    done
-    alive "$pid" || return 0
+    poll 100 ended "$pid" && return 0 # up to 10 s
     kill -9 "$pid" 2>/dev/null
-    i=0
-    while alive "$pid" && [ $i -lt 50 ]; do
-        sleep 0.1
-        i=$((i + 1))
-    done
+    poll 50 ended "$pid"
     return 0
 }
+
+ended() { ! alive "$1"; }
 
 cmd_stop() {
     [ $# -eq 1 ] || [ $# -eq 2 ] || die "usage: $0 stop N [SIGNAL]"
@@ -358,16 +388,17 @@ cmd_wm() {
     if [ -f "$(cookie_file "$n")" ]; then XAUTHORITY="$(cookie_file "$n")"; export XAUTHORITY; fi
     DISPLAY=":$n" openbox --sm-disable >"$dir/wm.log" 2>&1 </dev/null &
     echo $! >"$dir/wm.pid"
-    i=0
-    while [ $i -lt 100 ]; do # up to 10 s
-        if xprop -display ":$n" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-            return 0
-        fi
-        alive "$(cat "$dir/wm.pid")" || die "openbox ended (see $dir/wm.log)"
-        sleep 0.1
-        i=$((i + 1))
-    done
-    die "openbox did not come up on :$n"
+    # Up to 10 s for openbox to manage windows, unless it ends first.
+    poll 100 wm_up_or_ended "$n" "$(cat "$dir/wm.pid")" || die "openbox did not come up on :$n"
+    wm_up "$n" || die "openbox ended (see $dir/wm.log)"
+}
+
+wm_up() { # number
+    xprop -display ":$1" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+wm_up_or_ended() { # number pid
+    wm_up "$1" || ! alive "$2"
 }
 
 case "${1:-}" in

@@ -12,60 +12,16 @@
 # "задание" to see the bench again), alt-f4 and close-box (openbox).
 . "$(dirname "$0")/lib.sh"
 
-wm=""
-if [ "${1:-}" = --wm ]; then
-    wm=yes
-    shift
-fi
 [ $# -gt 0 ] || fail "usage: $0 [--wm] WAY..."
 
 x11_start normal
-[ -n "$wm" ] && x11_wm
-
-# Page coordinates (the experiment page's client area starts at 8,8 in the
-# window) to the root window's.
-rx() { echo $((cx + 8 + $1)); }
-ry() { echo $((cy + 8 + $1)); }
-page_click() {
-    xdotool mousemove --sync "$(rx "$1")" "$(ry "$2")" click 1 || fail "xdotool click failed"
-}
-
-red_edge=c20101 # the pointer's reading edge
 
 # edge_row: the page row of the pointer's reading edge, between mark 0 (row
-# 234) and mark 1 (314), from a screenshot of one column through it.
+# 234) and mark 1 (314), in the column through it.
 edge_row() {
-    import -display "$DISPLAY" -window root -crop "1x81+$(rx 160)+$(ry 234)" -depth 8 -compress none \
-        "ppm:$out_dir/column.ppm" 2>/dev/null || fail "no screenshot of the bench"
-    tr -s ' \n' '\n\n' <"$out_dir/column.ppm" | awk '
-        NF == 0 { next }
-        header < 4 { if ($1 !~ /^#/) header++; next }
-        { v[n++ % 3] = $1; if (n % 3 == 0 && v[0] == 194 && v[1] == 1 && v[2] == 1) { print 234 + n / 3 - 1; exit } }'
+    first_row 160 234 1 81 $red_edge
 }
 
-# paints_start WIN / paints_end: counts the drawings into the window from
-# now until it disappears; paints_end sets painted.
-paints_start() {
-    rm -f "$out_dir/paints.txt"
-    "$X11PROBE" paints "$1" 30 >"$out_dir/paints.txt" &
-    paints_pid=$!
-    i=0
-    until grep -q ready "$out_dir/paints.txt" 2>/dev/null; do
-        if ! kill -0 $paints_pid 2>/dev/null; then
-            wait $paints_pid
-            [ $? -eq 3 ] && { echo "SKIP: no X DAMAGE to count drawings (libxdamage-dev; scripts/deps.sh test)" >&2; exit $SKIP; }
-            fail "the drawing counter ended"
-        fi
-        [ $i -lt 100 ] || fail "the drawing counter did not start"
-        sleep 0.1
-        i=$((i + 1))
-    done
-}
-paints_end() { # sets painted
-    wait $paints_pid || fail "the window did not disappear for the drawing counter"
-    painted=$(sed -n 's/^painted //p' "$out_dir/paints.txt")
-}
-step_x=409 gr1_y=350
 title_button_y=594 experiment_button_y=674
 
 for way in "$@"; do
@@ -79,13 +35,10 @@ for way in "$@"; do
     fi
     geometry "$win"
     click "$win" $button_x $experiment_button_y
-    "$X11PROBE" wait-pixel "$(rx 160)" "$(ry 234)" $red_edge 15 || fail "the bench did not show"
+    bench_shown
 
-    # "один груз ": once the pointer's edge has left mark 0, the animation
-    # is under way; it is held there.
-    start_sum=$(region_sum "$(rx 149)" "$(ry 234)" 115 1) || exit 1
-    page_click $step_x $gr1_y
-    wait_change "$(rx 149)" "$(ry 234)" 115 1 "$start_sum" 15 || fail "the animation did not start"
+    # "один груз ", held (SIGSTOP) once the animation is under way.
+    first_weight
     kill -STOP "$lab7_pid"
     held=$(edge_row)
     [ -n "$held" ] || fail "no pointer on the bench while held"

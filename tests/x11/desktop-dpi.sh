@@ -14,17 +14,7 @@ shown_pixels() {
     lab7_window
     expect_outer "$win" 190 35
     [ "$cw"x"$ch" = 1220x830 ] || fail "the window itself is ${cw}x$ch"
-    # Let every pending paint reach the screen: two equal checksums in a row.
-    last="" sum=""
-    i=0
-    while :; do
-        sum=$("$X11PROBE" checksum "$win") || fail "no checksum"
-        [ "$sum" = "$last" ] && break
-        [ $i -lt 50 ] || fail "the window's pixels do not settle"
-        last=$sum
-        sleep 0.2
-        i=$((i + 1))
-    done
+    wait_settled "$win" 10
     screenshot "dpi-$1"
     "$X11PROBE" delete "$win"
     lab7_expect_exit0 20

@@ -25,17 +25,11 @@
 #                   display back itself and ends with status 0
 . "$(dirname "$0")/lib.sh"
 
-wm=""
-if [ "${1:-}" = --wm ]; then
-    wm=yes
-    shift
-fi
 [ $# -ge 2 ] || fail "usage: $0 [--wm] PROFILE CASE..."
 profile=$1
 shift
 
 x11_start "$profile"
-[ -n "$wm" ] && x11_wm
 # A crash leaves a core file where the system's settings put one; none is
 # wanted in the build tree.
 ulimit -c 0
@@ -56,15 +50,7 @@ killed() {
     kill -s "$1" "$lab7_pid"
     lab7_wait 20
     [ "$lab7_status" -ne 0 ] || fail "SIG$1: the program ended with status 0"
-    if [ "$2" = - ]; then
-        w=$watch_pid
-        watch_pid=""
-        wait "$w" || fail "no screen change after the window had gone: $(tr '\n' ' ' <"$out_dir/watch.txt")"
-        order=$(grep -v ready "$out_dir/watch.txt" | cut -d' ' -f1 | tr '\n' ' ')
-        [ "$order" = "unmap screen " ] || fail "events in the order: $order (the window must go first)"
-    else
-        watch_end "$2"
-    fi
+    watch_end "$2"
     wait_gone "$guardian" 10 "the guardian"
     note "SIG$1: status $lab7_status; the guardian has gone"
 }
@@ -102,6 +88,9 @@ for case in "$@"; do
         kill -STOP "$wm_pid"
         kill -KILL "$lab7_pid"
         lab7_wait 20
+        # Nothing to wait for: the display must stay as it is while the
+        # frame is held, and the guardian gives the frame up to a second;
+        # it is looked at well inside that second.
         sleep 0.3
         held=$(crtc DUMMY0)
         kill -CONT "$wm_pid"

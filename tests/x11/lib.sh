@@ -3,7 +3,9 @@
 # The test's environment (set by CTest): LAB7 (the program), X11PROBE (the
 # probe tool), XORG_DUMMY (scripts/xorg-dummy.sh). Every test starts its own
 # Xorg server on a free display number, so tests run in parallel; the server,
-# the program and the window manager are stopped on any exit.
+# the program and the window manager are stopped on any exit. A test whose
+# first argument is --wm runs under openbox: this file takes the argument
+# off, sets wm, and x11_start starts the window manager.
 
 SKIP=77
 
@@ -14,9 +16,16 @@ SKIP=77
 # The program is to use X11 whatever the caller's session is.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
 
+wm=""
+if [ "${1:-}" = --wm ]; then
+    wm=yes
+    shift
+fi
+
 x11_display=""
 lab7_pid=""
 watch_pid=""
+paints_pid=""
 out_dir="${X11_TEST_OUT:-$PWD}"
 mkdir -p "$out_dir"
 
@@ -34,6 +43,7 @@ cleanup() {
         wait "$lab7_pid" 2>/dev/null
     fi
     [ -n "$watch_pid" ] && kill "$watch_pid" 2>/dev/null
+    [ -n "$paints_pid" ] && kill "$paints_pid" 2>/dev/null
     # A guardian that a test stopped would wait for ever.
     if [ -n "${guardian:-}" ] && [ "$(cat "/proc/$guardian/comm" 2>/dev/null)" = lab7-guardian ]; then
         kill -KILL "$guardian" 2>/dev/null
@@ -50,7 +60,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-# x11_start PROFILE: a fresh server; DISPLAY is set to it.
+# x11_start PROFILE: a fresh server; DISPLAY is set to it. With --wm, openbox
+# runs on it.
 x11_start() {
     for tool in xrandr:x11-xserver-utils xdotool:xdotool xprop:x11-utils xdpyinfo:x11-utils; do
         command -v "${tool%%:*}" >/dev/null 2>&1 || {
@@ -68,6 +79,7 @@ x11_start() {
     [ $rc -eq 0 ] || fail "xorg-dummy.sh start failed ($rc)"
     export DISPLAY="$x11_display"
     note "server $DISPLAY, profile $1"
+    [ -z "$wm" ] || x11_wm
 }
 
 x11_wm() {
@@ -220,28 +232,65 @@ button_x=1092
 exit_button_y=754
 procedure_button_y=634
 
-# watch_start WIN: records, in server order, the window's disappearance and
-# the screen's size changes; watch_end checks that the window went first and
-# the screen then came back to WxH.
-watch_start() {
-    rm -f "$out_dir/watch.txt"
-    "$X11PROBE" watch "$1" 30 >"$out_dir/watch.txt" &
-    watch_pid=$!
+# probe_start NAME COMMAND ARG...: runs an x11probe command that prints
+# "ready" once it watches, in the background, its output in NAME.txt, and
+# waits for the "ready"; probe_pid is its process. Should it end first, its
+# status is returned (the caller tells why).
+probe_start() {
+    name=$1
+    shift
+    rm -f "$out_dir/$name.txt"
+    "$X11PROBE" "$@" >"$out_dir/$name.txt" &
+    probe_pid=$!
     i=0
-    until grep -q ready "$out_dir/watch.txt" 2>/dev/null; do
-        [ $i -lt 100 ] || fail "the watcher did not start"
+    until grep -q ready "$out_dir/$name.txt" 2>/dev/null; do
+        if ! kill -0 $probe_pid 2>/dev/null; then
+            wait $probe_pid
+            return $?
+        fi
+        [ $i -lt 100 ] || fail "x11probe $1 did not start"
         sleep 0.1
         i=$((i + 1))
     done
+}
+
+# watch_start WIN: records, in server order, the window's disappearance and
+# the screen's size changes; watch_end checks that the window went first and
+# the screen then came back to WxH ("-": to a size not looked at).
+watch_start() {
+    probe_start watch watch "$1" 30 || fail "the watcher ended"
+    watch_pid=$probe_pid
 }
 
 watch_end() { # WxH
     w=$watch_pid
     watch_pid=""
     wait "$w" || fail "no screen change after the window had gone: $(tr '\n' ' ' <"$out_dir/watch.txt")"
+    if [ "$1" = - ]; then
+        order=$(grep -v ready "$out_dir/watch.txt" | cut -d' ' -f1 | tr '\n' ' ')
+        [ "$order" = "unmap screen " ] || fail "events in the order: $order (the window must go first)"
+        note "the window went, then the display changed"
+        return
+    fi
     order=$(grep -v ready "$out_dir/watch.txt" | tr '\n' ' ')
     [ "$order" = "unmap screen $1 " ] || fail "events in the order: $order (the window must go first, then the screen $1)"
     note "the window went, then the display was set back to $1"
+}
+
+# paints_start WIN / paints_end: counts the drawings into the window from
+# now until it disappears; paints_end sets painted.
+paints_start() {
+    probe_start paints paints "$1" 30 || {
+        [ $? -eq 3 ] && { echo "SKIP: no X DAMAGE to count drawings (libxdamage-dev; scripts/deps.sh test)" >&2; exit $SKIP; }
+        fail "the drawing counter ended"
+    }
+    paints_pid=$probe_pid
+}
+paints_end() { # sets painted
+    p=$paints_pid
+    paints_pid=""
+    wait $p || fail "the window did not disappear for the drawing counter"
+    painted=$(sed -n 's/^painted //p' "$out_dir/paints.txt")
 }
 
 # region_sum X Y W H: a checksum of that part of the screen.
@@ -258,6 +307,64 @@ wait_change() {
         sleep 0.1
         i=$((i + 1))
     done
+}
+
+# wait_settled WIN SECONDS [X Y W H]: waits until every paint has reached
+# the screen: the window's pixels (in that part of it) the same on two looks
+# a fifth of a second apart; that checksum is left in sum.
+wait_settled() {
+    settle_win=$1 settle_limit=$2
+    shift 2
+    last="" sum=""
+    i=0
+    while :; do
+        sum=$("$X11PROBE" checksum "$settle_win" "$@") || fail "no checksum of $settle_win"
+        [ "$sum" = "$last" ] && return 0
+        [ $i -lt $((settle_limit * 5)) ] || fail "the pixels of $settle_win do not settle"
+        last=$sum
+        sleep 0.2
+        i=$((i + 1))
+    done
+}
+
+# The experiment page's client area starts at 8,8 in the window: its
+# coordinates (rx X, ry Y) in the root window's, after geometry.
+rx() { echo $((cx + 8 + $1)); }
+ry() { echo $((cy + 8 + $1)); }
+
+# page_click X Y [BUTTON]: a real click on the page.
+page_click() {
+    xdotool mousemove --sync "$(rx "$1")" "$(ry "$2")" click "${3:-1}" || fail "xdotool click failed"
+}
+
+# count_colour X Y W H RRGGBB: how many pixels of that part of the page
+# show the colour.
+count_colour() {
+    "$X11PROBE" count "$(rx "$1")" "$(ry "$2")" "$3" "$4" "$5" || fail "cannot read the screen's pixels"
+}
+
+# first_row X Y W H RRGGBB: the page row where the colour first shows in
+# that part of the page; empty where it does not.
+first_row() {
+    at=$("$X11PROBE" first "$(rx "$1")" "$(ry "$2")" "$3" "$4" "$5") || return 0
+    echo $(($2 + ${at#* }))
+}
+
+# The pointer's reading edge on the bench (RGB 194,1,1).
+red_edge=c20101
+
+# bench_shown: waits until the experiment page shows the bench at its start,
+# the pointer's edge on mark 0.
+bench_shown() {
+    "$X11PROBE" wait-pixel "$(rx 160)" "$(ry 234)" $red_edge 15 || fail "the bench did not show"
+}
+
+# first_weight: clicks "один груз " on the bench at its start and waits
+# until the animation is under way: the pointer's edge has left mark 0.
+first_weight() {
+    start_sum=$(region_sum "$(rx 149)" "$(ry 234)" 115 1) || exit 1
+    page_click 409 350
+    wait_change "$(rx 149)" "$(ry 234)" 115 1 "$start_sum" 15 || fail "the animation did not start"
 }
 
 # screenshot NAME: the whole screen as NAME.png in the output folder.

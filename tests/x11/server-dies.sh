@@ -27,10 +27,8 @@ for row in "$@"; do
     if [ "$row" = animation-kill ]; then
         geometry "$win"
         click "$win" $button_x 674 # "задание"
-        "$X11PROBE" wait-pixel $((cx + 168)) $((cy + 242)) c20101 15 || fail "the bench did not show"
-        start_sum=$(region_sum $((cx + 157)) $((cy + 242)) 115 1) || exit 1
-        xdotool mousemove --sync $((cx + 417)) $((cy + 358)) click 1 || fail "xdotool click failed"
-        wait_change $((cx + 157)) $((cy + 242)) 115 1 "$start_sum" 15 || fail "the animation did not start"
+        bench_shown
+        first_weight
     fi
     display=$DISPLAY
     x11_kill_server $sig

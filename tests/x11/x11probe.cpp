@@ -15,6 +15,11 @@
 //   x11probe wait-pixel X Y RRGGBB SECONDS  wait until the root shows it there
 //   x11probe checksum WIN [X Y W H]  FNV-1a hash of the window's pixels (of
 //                                    that part of it); WIN "root" is the root
+//   x11probe count X Y W H RRGGBB    how many pixels of that part of the root
+//                                    show the colour
+//   x11probe first X Y W H RRGGBB    "DX DY": where in that part of the root,
+//                                    row by row, the colour first shows;
+//                                    status 1 where it does not
 //   x11probe watch WIN SECONDS       print "ready", then, in the order the
 //                                    server sends them, "unmap" when WIN or its
 //                                    frame disappears and "screen WxH" for
@@ -56,7 +61,7 @@ int usage() {
         "usage: x11probe find CLASS SECONDS [PID] | settle WIN W H SECONDS | geometry WIN | delete "
         "WIN |"
         " pixel X Y | wait-pixel X Y RRGGBB SECONDS | checksum WIN [X Y W H] | watch WIN SECONDS |"
-        " paints WIN SECONDS\n",
+        " paints WIN SECONDS | count X Y W H RRGGBB | first X Y W H RRGGBB\n",
         stderr);
     return 2;
 }
@@ -268,6 +273,11 @@ int cmdDelete(const char* win) {
     return 0;
 }
 
+// The colour as the tests write it: RRGGBB, or #RRGGBB.
+unsigned long parseColour(const char* text) {
+    return std::strtoul(text[0] == '#' ? text + 1 : text, nullptr, 16);
+}
+
 bool rootPixel(Display* dpy, int x, int y, unsigned long& rgb) {
     XImage* image = XGetImage(dpy, DefaultRootWindow(dpy), x, y, 1, 1, AllPlanes, ZPixmap);
     if (!image)
@@ -290,7 +300,7 @@ int cmdWaitPixel(const char* x, const char* y, const char* colour, const char* s
     const Connection c;
     if (!c.dpy)
         return 1;
-    const unsigned long wanted = std::strtoul(colour[0] == '#' ? colour + 1 : colour, nullptr, 16);
+    const unsigned long wanted = parseColour(colour);
     const auto end = deadline(seconds);
     unsigned long rgb = 0;
     do {
@@ -330,6 +340,58 @@ int cmdChecksum(const char* win, char** area) {
     XDestroyImage(image);
     std::printf("%016llx\n", static_cast<unsigned long long>(hash));
     return 0;
+}
+
+// The root's pixels in that part of it, row by row, as 0xRRGGBB; empty
+// where it cannot be read.
+std::vector<unsigned long> rootPixels(Display* dpy, char** area, Rect& r) {
+    r = {std::atoi(area[0]), std::atoi(area[1]), std::atoi(area[2]), std::atoi(area[3])};
+    std::vector<unsigned long> pixels;
+    if (r.w <= 0 || r.h <= 0)
+        return pixels;
+    XImage* image = XGetImage(dpy, DefaultRootWindow(dpy), r.x, r.y, static_cast<unsigned>(r.w),
+                              static_cast<unsigned>(r.h), AllPlanes, ZPixmap);
+    if (!image)
+        return pixels;
+    pixels.reserve(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h));
+    for (int y = 0; y < r.h; ++y)
+        for (int x = 0; x < r.w; ++x)
+            pixels.push_back(XGetPixel(image, x, y) & 0xffffffUL);
+    XDestroyImage(image);
+    return pixels;
+}
+
+int cmdCount(char** area, const char* colour) {
+    const Connection c;
+    if (!c.dpy)
+        return 1;
+    Rect r;
+    const std::vector<unsigned long> pixels = rootPixels(c.dpy, area, r);
+    if (pixels.empty())
+        return 1;
+    const unsigned long wanted = parseColour(colour);
+    long n = 0;
+    for (const unsigned long p : pixels)
+        n += p == wanted;
+    std::printf("%ld\n", n);
+    return 0;
+}
+
+int cmdFirst(char** area, const char* colour) {
+    const Connection c;
+    if (!c.dpy)
+        return 1;
+    Rect r;
+    const std::vector<unsigned long> pixels = rootPixels(c.dpy, area, r);
+    const unsigned long wanted = parseColour(colour);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        if (pixels[i] == wanted) {
+            std::printf("%d %d\n", static_cast<int>(i % static_cast<std::size_t>(r.w)),
+                        static_cast<int>(i / static_cast<std::size_t>(r.w)));
+            return 0;
+        }
+    }
+    return 1;
 }
 
 int cmdWatch(const char* win, const char* seconds) {
@@ -442,6 +504,10 @@ int main(int argc, char** argv) {
         return cmdChecksum(argv[2], argc == 7 ? argv + 3 : nullptr);
     if (cmd == "watch" && argc == 4)
         return cmdWatch(argv[2], argv[3]);
+    if (cmd == "count" && argc == 7)
+        return cmdCount(argv + 2, argv[6]);
+    if (cmd == "first" && argc == 7)
+        return cmdFirst(argv + 2, argv[6]);
     if (cmd == "paints" && argc == 4)
         return cmdPaints(argv[2], argv[3]);
     return usage();
