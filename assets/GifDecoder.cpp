@@ -72,6 +72,78 @@ std::vector<int> rowOrder(int height, bool interlaced) {
     return rows;
 }
 
+// Up to the first image: only its graphic control block matters. Reads the
+// image's descriptor; false where the stream ends or breaks first.
+bool readToFirstImage(GifFileType* gif, int& key) {
+    for (;;) {
+        GifRecordType record = UNDEFINED_RECORD_TYPE;
+        if (DGifGetRecordType(gif, &record) != GIF_OK || record == TERMINATE_RECORD_TYPE)
+            return false;
+        if (record == IMAGE_DESC_RECORD_TYPE)
+            break;
+        if (record != EXTENSION_RECORD_TYPE || !readExtension(gif, key))
+            return false;
+    }
+    return DGifGetImageDesc(gif) == GIF_OK;
+}
+
+// The frame's palette indexes, its rows in the order the stream holds them.
+bool readIndexes(GifFileType* gif, int width, int height, std::vector<GifPixelType>& indexes) {
+    indexes.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int r = 0; r < height; ++r) {
+        if (DGifGetLine(gif, indexes.data() + static_cast<size_t>(r) * static_cast<size_t>(width),
+                        width) != GIF_OK)
+            return false;
+    }
+    return true;
+}
+
+QRgb colourOf(const ColorMapObject* palette, int index) {
+    if (index < 0 || index >= palette->ColorCount)
+        return qRgb(0, 0, 0);
+    const GifColorType& c = palette->Colors[index];
+    return qRgb(c.Red, c.Green, c.Blue);
+}
+
+// Every index straight to the pixel it paints, and the form the picture
+// takes: opaque without a key; premultiplied with a black key, which is then
+// fully transparent; plain ARGB32 with a key of another colour.
+struct PixelTable {
+    std::array<QRgb, 256> pixel{};
+    QImage::Format format = QImage::Format_RGB32;
+};
+
+PixelTable pixelTable(const ColorMapObject* palette, int key) {
+    PixelTable table;
+    const bool keyed = key >= 0;
+    const bool blackKey = keyed && (colourOf(palette, key) & 0xffffffu) == 0;
+    for (int i = 0; i < 256; ++i)
+        table.pixel[static_cast<size_t>(i)] = colourOf(palette, i);
+    if (keyed)
+        table.pixel[static_cast<size_t>(key)] = blackKey ? 0u : colourOf(palette, key) & 0xffffffu;
+    table.format = !keyed     ? QImage::Format_RGB32
+                   : blackKey ? QImage::Format_ARGB32_Premultiplied
+                              : QImage::Format_ARGB32;
+    return table;
+}
+
+// The part of the frame that lies on the picture, its rows put in place.
+void paintFrame(QImage& image, const GifImageDesc& desc, const std::vector<GifPixelType>& indexes,
+                const PixelTable& table) {
+    const int x0 = std::max(0, -desc.Left);
+    const int x1 = std::min(desc.Width, image.width() - desc.Left);
+    const std::vector<int> rows = rowOrder(desc.Height, desc.Interlace);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const int py = desc.Top + rows[r];
+        if (py < 0 || py >= image.height())
+            continue;
+        const std::uint8_t* line = indexes.data() + r * static_cast<size_t>(desc.Width);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(py)) + desc.Left;
+        for (int x = x0; x < x1; ++x)
+            out[x] = table.pixel[line[x]];
+    }
+}
+
 } // namespace
 
 DecodedGif decodeGif(const QByteArray& data) {
@@ -87,79 +159,30 @@ DecodedGif decodeGif(const QByteArray& data) {
     if (width <= 0 || height <= 0)
         return result;
 
-    // Up to the first image: only its graphic control block matters.
     int key = -1;
-    for (;;) {
-        GifRecordType record = UNDEFINED_RECORD_TYPE;
-        if (DGifGetRecordType(gif.get(), &record) != GIF_OK || record == TERMINATE_RECORD_TYPE)
-            return result;
-        if (record == IMAGE_DESC_RECORD_TYPE)
-            break;
-        if (record != EXTENSION_RECORD_TYPE || !readExtension(gif.get(), key))
-            return result;
-    }
-    if (DGifGetImageDesc(gif.get()) != GIF_OK)
+    if (!readToFirstImage(gif.get(), key))
         return result;
     const GifImageDesc& desc = gif->Image;
-    const int left = desc.Left;
-    const int top = desc.Top;
-    const int frameWidth = desc.Width;
-    const int frameHeight = desc.Height;
     const ColorMapObject* palette = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
-    if (!palette || !palette->Colors || frameWidth <= 0 || frameHeight <= 0)
+    if (!palette || !palette->Colors || desc.Width <= 0 || desc.Height <= 0)
+        return result;
+    std::vector<GifPixelType> indexes;
+    if (!readIndexes(gif.get(), desc.Width, desc.Height, indexes))
         return result;
 
-    std::vector<GifPixelType> indexes(static_cast<size_t>(frameWidth) *
-                                      static_cast<size_t>(frameHeight));
-    for (int r = 0; r < frameHeight; ++r) {
-        if (DGifGetLine(gif.get(),
-                        indexes.data() + static_cast<size_t>(r) * static_cast<size_t>(frameWidth),
-                        frameWidth) != GIF_OK)
-            return result;
-    }
-    // Every index straight to the pixel it paints.
-    const auto colourOf = [palette](int index) {
-        if (index < 0 || index >= palette->ColorCount)
-            return qRgb(0, 0, 0);
-        const GifColorType& c = palette->Colors[index];
-        return qRgb(c.Red, c.Green, c.Blue);
-    };
-    const bool keyed = key >= 0;
-    const bool blackKey = keyed && (colourOf(key) & 0xffffffu) == 0;
-    std::array<QRgb, 256> pixel{};
-    for (int i = 0; i < 256; ++i)
-        pixel[static_cast<size_t>(i)] = colourOf(i);
-    if (keyed)
-        pixel[static_cast<size_t>(key)] = blackKey ? 0u : colourOf(key) & 0xffffffu;
-
-    const QImage::Format format = !keyed     ? QImage::Format_RGB32
-                                  : blackKey ? QImage::Format_ARGB32_Premultiplied
-                                             : QImage::Format_ARGB32;
-    QImage image(width, height, format);
+    const PixelTable table = pixelTable(palette, key);
+    QImage image(width, height, table.format);
     if (image.isNull())
         return result;
-    const bool coversAll =
-        left <= 0 && top <= 0 && left + frameWidth >= width && top + frameHeight >= height;
+    const bool coversAll = desc.Left <= 0 && desc.Top <= 0 && desc.Left + desc.Width >= width &&
+                           desc.Top + desc.Height >= height;
     if (!coversAll)
-        image.fill(backgroundIndex < palette->ColorCount ? colourOf(backgroundIndex)
+        image.fill(backgroundIndex < palette->ColorCount ? colourOf(palette, backgroundIndex)
                                                          : qRgb(0, 0, 0));
-
-    // The part of the frame that lies on the picture.
-    const int x0 = std::max(0, -left);
-    const int x1 = std::min(frameWidth, width - left);
-    const std::vector<int> rows = rowOrder(frameHeight, desc.Interlace);
-    for (size_t r = 0; r < rows.size(); ++r) {
-        const int py = top + rows[r];
-        if (py < 0 || py >= height)
-            continue;
-        const std::uint8_t* line = indexes.data() + r * static_cast<size_t>(frameWidth);
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(py)) + left;
-        for (int x = x0; x < x1; ++x)
-            out[x] = pixel[line[x]];
-    }
+    paintFrame(image, desc, indexes, table);
 
     result.image = image;
-    result.hasTransparentColour = keyed;
+    result.hasTransparentColour = key >= 0;
     result.paletteSize = palette->ColorCount;
     result.transparentIndex = key;
     return result;

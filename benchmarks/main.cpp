@@ -117,17 +117,8 @@ int fail(const char* what) {
     return 1;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
-        const std::string kind = argv[2];
-        if (kind == "animation" && argc >= 5)
-            return benchmark::animationChild(argc, argv, std::max(1, std::atoi(argv[3])),
-                                             std::max(0, std::atoi(argv[4])));
-        return benchmark::startupChild(argc, argv, kind == "lab7");
-    }
-
+// The command line; nothing where it asks for something unknown.
+std::optional<Options> parseOptions(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -151,11 +142,127 @@ int main(int argc, char** argv) {
         } else if (a == "--bare" && more) {
             o.bare = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: benchmark_lab7 [--runs N] [--animation-runs N] [--idle S] "
-                                 "[--note TEXT] [--lab7 PATH] [--bare PATH] [--smoke]\n");
-            return 2;
+            return std::nullopt;
         }
     }
+    return o;
+}
+
+// Every subject started once a run, in an order that turns with each run.
+bool sampleStartups(const std::vector<Subject*>& subjects, benchmark::Watch watch, int runs) {
+    for (int run = 0; run < runs; ++run)
+        for (size_t k = 0; k < subjects.size(); ++k) {
+            Subject& s = *subjects[(k + static_cast<size_t>(run)) % subjects.size()];
+            if (!sample(s, watch, 300)) {
+                fail(format("the %s window was not painted", s.name).c_str());
+                return false;
+            }
+        }
+    return true;
+}
+
+struct IdleResult {
+    long long bare = 0, lab7 = 0;
+    std::string lab7Named; // lab7's busy threads
+};
+
+// Both windows at once, idle side by side.
+std::optional<IdleResult> measureIdle(const Subject& bare, const Subject& lab7,
+                                      benchmark::Watch watch, const Options& o) {
+    const auto b = benchmark::Launched::start(bare.argv, watch);
+    const auto l = benchmark::Launched::start(lab7.argv, watch);
+    if (!b || !l || !b->waitFirstPaint(20000) || !l->waitFirstPaint(20000))
+        return std::nullopt;
+    benchmark::sleepMs(o.settleMs);
+    const benchmark::Switches b0 = b->switches(), l0 = l->switches();
+    benchmark::sleepMs(o.idleSeconds * 1000);
+    const benchmark::Switches b1 = b->switches(), l1 = l->switches();
+    IdleResult r;
+    wakeUps(b0, b1, r.bare);
+    r.lab7Named = wakeUps(l0, l1, r.lab7);
+    return r;
+}
+
+// Every figure beside its baseline and its target.
+std::vector<benchmark::Row> figureRows(const Subject& bare, const Subject& lab7,
+                                       const AnimationResult& anim, const IdleResult& idle,
+                                       const Options& o) {
+    const double t0 = median(bare.ms), t1 = median(lab7.ms);
+    const double m0 = median(bare.kib) / 1024, m1 = median(lab7.kib) / 1024;
+    const double pause = anim.pauseMs;
+    const double hangFloor = 80 * pause / 1000, finishFloor = 240 * pause / 1000;
+    std::vector<benchmark::Row> rows;
+    rows.push_back({"start to the first painted window", format("bare Qt window %.1f ms", t0),
+                    format("%.1f ms", t1), format("%.2fx", t1 / t0), "<= 1.25x", t1 <= 1.25 * t0});
+    rows.push_back({"peak memory (RSS) of the running program",
+                    format("bare Qt window %.1f MB", m0), format("%.1f MB", m1),
+                    format("%.2fx", m1 / m0), "<= 1.30x", m1 <= 1.30 * m0});
+    rows.push_back({"80-step loading animation, wall time",
+                    format("floor 80 x %.0f ms = %.3f s", pause, hangFloor),
+                    format("%.3f s", anim.hangS), format("%.3fx", anim.hangS / hangFloor),
+                    "<= 1.06x", anim.hangS <= 1.06 * hangFloor});
+    rows.push_back({"240-step unloading animation, wall time",
+                    format("floor 240 x %.0f ms = %.3f s", pause, finishFloor),
+                    format("%.3f s", anim.finishS), format("%.3fx", anim.finishS / finishFloor),
+                    "<= 1.06x", anim.finishS <= 1.06 * finishFloor});
+    rows.push_back({"steps painted per animation", format("%d steps run", anim.steps),
+                    format("%d painted", anim.painted),
+                    format("%.2f", static_cast<double>(anim.painted) / anim.steps), "1.00",
+                    anim.painted == anim.steps});
+    rows.push_back({"one animation step's repaint of the bench page",
+                    format("the %.0f ms pause", pause), format("%.3f ms", anim.repaintMs),
+                    format("%.3fx", anim.repaintMs / pause), "<= 0.10x",
+                    anim.repaintMs <= 0.10 * pause});
+    rows.push_back({format("CPU wake-ups while idle for %g s", o.idleSeconds),
+                    format("bare Qt window: %lld", idle.bare), format("%lld", idle.lab7),
+                    format("%+lld", idle.lab7 - idle.bare), "0 of our own",
+                    idle.lab7 <= idle.bare});
+    return rows;
+}
+
+// The table with its header, the busy threads and, on X, the label window
+// for reference.
+void printReport(const std::vector<benchmark::Row>& rows, const IdleResult& idle,
+                 const Subject& bare, const Subject& label, bool onX, const Options& o) {
+    std::string header =
+        onX ? format("lab7 benchmark on X display %s (first paint seen through X Damage, "
+                     "the real program file), %d runs each, medians",
+                     qgetenv("DISPLAY").constData(), o.runs)
+            : format("lab7 benchmark OFFSCREEN (no X display to watch: the benchmark's "
+                     "stand-ins report their own first paint), %d runs each, medians",
+                     o.runs);
+    if (!o.note.empty())
+        header += "\n" + o.note;
+    std::fputs(benchmark::formatTable(header, rows).c_str(), stdout);
+    std::printf("\nwake-ups of lab7's threads (its helper processes included) while idle: %s\n",
+                idle.lab7Named.c_str());
+    if (onX) {
+        const double t0 = median(bare.ms), tl = median(label.ms);
+        std::printf("for reference: a bare Qt window with one text label, %.1f ms to its first "
+                    "paint = %.2fx the bare window: the font set-up (fontconfig reading the "
+                    "system's font configuration) that any window with text pays\n",
+                    tl, tl / t0);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
+        const std::string kind = argv[2];
+        if (kind == "animation" && argc >= 5)
+            return benchmark::animationChild(argc, argv, std::max(1, std::atoi(argv[3])),
+                                             std::max(0, std::atoi(argv[4])));
+        return benchmark::startupChild(argc, argv, kind == "lab7");
+    }
+
+    const std::optional<Options> parsed = parseOptions(argc, argv);
+    if (!parsed) {
+        std::fprintf(stderr, "usage: benchmark_lab7 [--runs N] [--animation-runs N] [--idle S] "
+                             "[--note TEXT] [--lab7 PATH] [--bare PATH] [--smoke]\n");
+        return 2;
+    }
+    const Options& o = *parsed;
     QCoreApplication core(argc, argv);
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
     const bool onX = benchmark::canWatchX() && !o.lab7.empty() && !o.bare.empty();
@@ -171,81 +278,16 @@ int main(int argc, char** argv) {
     std::vector<Subject*> subjects{&bare, &lab7};
     if (onX)
         subjects.push_back(&label);
-    for (int run = 0; run < o.runs; ++run)
-        for (size_t k = 0; k < subjects.size(); ++k) {
-            Subject& s = *subjects[(k + static_cast<size_t>(run)) % subjects.size()];
-            if (!sample(s, watch, 300))
-                return fail(format("the %s window was not painted", s.name).c_str());
-        }
+    if (!sampleStartups(subjects, watch, o.runs))
+        return 1;
 
     const std::optional<AnimationResult> anim = runAnimations(QString::fromStdString(self), o);
     if (!anim)
         return fail("the animation run failed");
+    const std::optional<IdleResult> idle = measureIdle(bare, lab7, watch, o);
+    if (!idle)
+        return fail("the idle windows were not painted");
 
-    // Both windows at once, idle side by side.
-    long long idleBare = 0, idleLab7 = 0;
-    std::string idleNamed;
-    {
-        const auto b = benchmark::Launched::start(bare.argv, watch);
-        const auto l = benchmark::Launched::start(lab7.argv, watch);
-        if (!b || !l || !b->waitFirstPaint(20000) || !l->waitFirstPaint(20000))
-            return fail("the idle windows were not painted");
-        benchmark::sleepMs(o.settleMs);
-        const benchmark::Switches b0 = b->switches(), l0 = l->switches();
-        benchmark::sleepMs(o.idleSeconds * 1000);
-        const benchmark::Switches b1 = b->switches(), l1 = l->switches();
-        wakeUps(b0, b1, idleBare);
-        idleNamed = wakeUps(l0, l1, idleLab7);
-    }
-
-    const double t0 = median(bare.ms), t1 = median(lab7.ms);
-    const double m0 = median(bare.kib) / 1024, m1 = median(lab7.kib) / 1024;
-    const double pause = anim->pauseMs;
-    const double hangFloor = 80 * pause / 1000, finishFloor = 240 * pause / 1000;
-    std::vector<benchmark::Row> rows;
-    rows.push_back({"start to the first painted window", format("bare Qt window %.1f ms", t0),
-                    format("%.1f ms", t1), format("%.2fx", t1 / t0), "<= 1.25x", t1 <= 1.25 * t0});
-    rows.push_back({"peak memory (RSS) of the running program",
-                    format("bare Qt window %.1f MB", m0), format("%.1f MB", m1),
-                    format("%.2fx", m1 / m0), "<= 1.30x", m1 <= 1.30 * m0});
-    rows.push_back({"80-step loading animation, wall time",
-                    format("floor 80 x %.0f ms = %.3f s", pause, hangFloor),
-                    format("%.3f s", anim->hangS), format("%.3fx", anim->hangS / hangFloor),
-                    "<= 1.06x", anim->hangS <= 1.06 * hangFloor});
-    rows.push_back({"240-step unloading animation, wall time",
-                    format("floor 240 x %.0f ms = %.3f s", pause, finishFloor),
-                    format("%.3f s", anim->finishS), format("%.3fx", anim->finishS / finishFloor),
-                    "<= 1.06x", anim->finishS <= 1.06 * finishFloor});
-    rows.push_back({"steps painted per animation", format("%d steps run", anim->steps),
-                    format("%d painted", anim->painted),
-                    format("%.2f", static_cast<double>(anim->painted) / anim->steps), "1.00",
-                    anim->painted == anim->steps});
-    rows.push_back({"one animation step's repaint of the bench page",
-                    format("the %.0f ms pause", pause), format("%.3f ms", anim->repaintMs),
-                    format("%.3fx", anim->repaintMs / pause), "<= 0.10x",
-                    anim->repaintMs <= 0.10 * pause});
-    rows.push_back({format("CPU wake-ups while idle for %g s", o.idleSeconds),
-                    format("bare Qt window: %lld", idleBare), format("%lld", idleLab7),
-                    format("%+lld", idleLab7 - idleBare), "0 of our own", idleLab7 <= idleBare});
-
-    std::string header =
-        onX ? format("lab7 benchmark on X display %s (first paint seen through X Damage, "
-                     "the real program file), %d runs each, medians",
-                     qgetenv("DISPLAY").constData(), o.runs)
-            : format("lab7 benchmark OFFSCREEN (no X display to watch: the benchmark's "
-                     "stand-ins report their own first paint), %d runs each, medians",
-                     o.runs);
-    if (!o.note.empty())
-        header += "\n" + o.note;
-    std::fputs(benchmark::formatTable(header, rows).c_str(), stdout);
-    std::printf("\nwake-ups of lab7's threads (its helper processes included) while idle: %s\n",
-                idleNamed.c_str());
-    if (onX) {
-        const double tl = median(label.ms);
-        std::printf("for reference: a bare Qt window with one text label, %.1f ms to its first "
-                    "paint = %.2fx the bare window: the font set-up (fontconfig reading the "
-                    "system's font configuration) that any window with text pays\n",
-                    tl, tl / t0);
-    }
+    printReport(figureRows(bare, lab7, *anim, *idle, o), *idle, bare, label, onX, o);
     return 0;
 }

@@ -133,93 +133,123 @@ int writeToArray(GifFileType* gif, const GifByteType* data, int length) {
     return length;
 }
 
-} // namespace
-
-QByteArray encodeGif(const QImage& source, const GifOptions& options) {
-    const QImage image = source.convertToFormat(QImage::Format_RGB32);
-    const int width = image.width();
-    const int height = image.height();
-    const int keySlot = options.transparent ? options.transparentIndex : -1;
-    const int available = options.paletteSize - (options.transparent ? 1 : 0);
-
+// How often each colour shows, the key colour of a transparent picture
+// left out.
+std::map<QRgb, long> histogramOf(const QImage& image, const GifOptions& options) {
     std::map<QRgb, long> histogram;
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < image.width(); ++x) {
             const QRgb c = line[x] | 0xff000000u;
             if (options.transparent && c == keyColour)
                 continue;
             ++histogram[c];
         }
     }
+    return histogram;
+}
 
+// The palette's colours: every colour of the picture where they fit,
+// else the exact colours first, never moved, and the rest of the palette cut
+// from the other colours and then refined.
+std::vector<QRgb> chooseColours(const std::map<QRgb, long>& histogram, const GifOptions& options,
+                                int available) {
     std::vector<QRgb> colours;
     if (static_cast<int>(histogram.size()) <= available) {
         for (const auto& [c, n] : histogram)
             colours.push_back(c);
-    } else {
-        // The exact colours come first and never move; the rest of the
-        // palette is cut from the other colours and then refined.
-        std::vector<Entry> all, others;
-        for (const auto& [c, n] : histogram) {
-            all.push_back({c, n});
-            if (!options.exactColours.contains(c))
-                others.push_back({c, n});
-        }
-        for (QRgb c : options.exactColours) {
-            if (histogram.count(c) && static_cast<int>(colours.size()) < available)
-                colours.push_back(c);
-        }
-        const size_t fixed = colours.size();
-        const std::vector<QRgb> cut =
-            medianCut(std::move(others), available - static_cast<int>(fixed));
-        colours.insert(colours.end(), cut.begin(), cut.end());
-        refine(colours, fixed, all);
-        // Only the key may be pure black in a transparent picture.
-        if (options.transparent) {
-            for (QRgb& c : colours) {
-                if (c == keyColour)
-                    c = nearBlack;
-            }
+        return colours;
+    }
+    std::vector<Entry> all, others;
+    for (const auto& [c, n] : histogram) {
+        all.push_back({c, n});
+        if (!options.exactColours.contains(c))
+            others.push_back({c, n});
+    }
+    for (QRgb c : options.exactColours) {
+        if (histogram.count(c) && static_cast<int>(colours.size()) < available)
+            colours.push_back(c);
+    }
+    const size_t fixed = colours.size();
+    const std::vector<QRgb> cut = medianCut(std::move(others), available - static_cast<int>(fixed));
+    colours.insert(colours.end(), cut.begin(), cut.end());
+    refine(colours, fixed, all);
+    // Only the key may be pure black in a transparent picture.
+    if (options.transparent) {
+        for (QRgb& c : colours) {
+            if (c == keyColour)
+                c = nearBlack;
         }
     }
+    return colours;
+}
 
-    // Lay the palette out with the key colour in its own slot.
-    std::vector<QRgb> palette(static_cast<size_t>(options.paletteSize), 0xffffffffu);
+// The palette laid out with the key colour in its own slot, and each
+// colour's slot.
+struct PaletteLayout {
+    std::vector<QRgb> palette;
     std::vector<int> slotOf;
+};
+
+PaletteLayout layOut(const std::vector<QRgb>& colours, const GifOptions& options, int keySlot) {
+    PaletteLayout layout;
+    layout.palette.assign(static_cast<size_t>(options.paletteSize), 0xffffffffu);
     int next = 0;
     for (QRgb c : colours) {
         if (next == keySlot)
             ++next;
-        palette[static_cast<size_t>(next)] = c;
-        slotOf.push_back(next);
+        layout.palette[static_cast<size_t>(next)] = c;
+        layout.slotOf.push_back(next);
         ++next;
     }
     if (keySlot >= 0)
-        palette[static_cast<size_t>(keySlot)] = keyColour;
+        layout.palette[static_cast<size_t>(keySlot)] = keyColour;
+    return layout;
+}
 
-    std::unordered_map<QRgb, int> cache;
-    auto indexOf = [&](QRgb c) {
-        if (options.transparent && c == keyColour)
-            return keySlot;
-        const auto hit = cache.find(c);
-        if (hit != cache.end())
+// Each pixel's palette slot: the key's for the key colour, else the slot of
+// the nearest colour, remembered per colour.
+class SlotFinder {
+public:
+    SlotFinder(const std::vector<QRgb>& colours, const PaletteLayout& layout,
+               const GifOptions& options, int keySlot)
+        : colours_(colours), layout_(layout), options_(options), keySlot_(keySlot) {}
+
+    int operator()(QRgb c) {
+        if (options_.transparent && c == keyColour)
+            return keySlot_;
+        const auto hit = cache_.find(c);
+        if (hit != cache_.end())
             return hit->second;
-        int best = slotOf.empty() ? 0 : slotOf.front();
+        int best = layout_.slotOf.empty() ? 0 : layout_.slotOf.front();
         int bestDistance = 1 << 30;
-        for (size_t i = 0; i < colours.size(); ++i) {
-            const int d = distance(c, colours[i]);
+        for (size_t i = 0; i < colours_.size(); ++i) {
+            const int d = distance(c, colours_[i]);
             if (d < bestDistance) {
                 bestDistance = d;
-                best = slotOf[i];
+                best = layout_.slotOf[i];
             }
         }
-        cache.emplace(c, best);
+        cache_.emplace(c, best);
         return best;
-    };
+    }
 
+private:
+    const std::vector<QRgb>& colours_;
+    const PaletteLayout& layout_;
+    const GifOptions& options_;
+    int keySlot_;
+    std::unordered_map<QRgb, int> cache_;
+};
+
+// The GIF89a file: screen, palette, the graphic control block of a
+// transparent picture, one image of every row's slots.
+QByteArray writeGif(const QImage& image, const std::vector<QRgb>& palette, int keySlot,
+                    SlotFinder& slotOf) {
+    const int width = image.width();
+    const int height = image.height();
     int bits = 1;
-    while ((1 << bits) < options.paletteSize)
+    while ((1 << bits) < static_cast<int>(palette.size()))
         ++bits;
 
     QByteArray out;
@@ -234,7 +264,7 @@ QByteArray encodeGif(const QImage& source, const GifOptions& options) {
             GifColorType{GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))});
     ColorMapObject* map = GifMakeMapObject(1 << bits, mapColours.data());
     bool ok = EGifPutScreenDesc(gif, width, height, bits, 0, map) == GIF_OK;
-    if (ok && options.transparent) {
+    if (ok && keySlot >= 0) {
         GraphicsControlBlock gcb{};
         gcb.DisposalMode = DISPOSAL_UNSPECIFIED;
         gcb.UserInputFlag = false;
@@ -249,12 +279,25 @@ QByteArray encodeGif(const QImage& source, const GifOptions& options) {
     for (int y = 0; ok && y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < width; ++x)
-            row[static_cast<size_t>(x)] = GifPixelType(indexOf(line[x] | 0xff000000u));
+            row[static_cast<size_t>(x)] = GifPixelType(slotOf(line[x] | 0xff000000u));
         ok = EGifPutLine(gif, row.data(), width) == GIF_OK;
     }
     EGifCloseFile(gif, &error);
     GifFreeMapObject(map);
     return ok ? out : QByteArray();
+}
+
+} // namespace
+
+QByteArray encodeGif(const QImage& source, const GifOptions& options) {
+    const QImage image = source.convertToFormat(QImage::Format_RGB32);
+    const int keySlot = options.transparent ? options.transparentIndex : -1;
+    const int available = options.paletteSize - (options.transparent ? 1 : 0);
+    const std::vector<QRgb> colours =
+        chooseColours(histogramOf(image, options), options, available);
+    const PaletteLayout layout = layOut(colours, options, keySlot);
+    SlotFinder slotOf(colours, layout, options, keySlot);
+    return writeGif(image, layout.palette, keySlot, slotOf);
 }
 
 QByteArray encodeJpeg(const QImage& source, int quality) {
