@@ -3,6 +3,7 @@
 
 #include "ui/Unit1.h"
 
+#include "experiment/BenchReading.h"
 #include "experiment/StepPause.h"
 #include "ui/EventPump.h"
 
@@ -47,7 +48,19 @@ bool TmainForm::animate(int steps, int direction) {
 bool TmainForm::hangWeight(ui::Picture& benchWeight, const ui::Picture& loadedHanger) {
     benchWeight.hide();
     Img_gruz->assignPicture(loadedHanger);
-    return animate(80, +1);
+    if (!animate(80, +1))
+        return false;
+    describeBench();
+    return true;
+}
+
+// The dynamometer tells assistive technology what a sighted pupil reads off
+// the bench at rest: where the pointer stands on its scale and on the ruler.
+void TmainForm::describeBench() {
+    Image6->setAccessibleDescription(
+        QString::fromUtf8("Шкала от 0 до 3 Н. ") +
+        experiment::pointerReading(Img_gruz->y() + experiment::readingEdgeBelowHangerTop,
+                                   Image6->y() + experiment::zeroMarkRow, Image3->y()));
 }
 
 void TmainForm::SBtn_gr1Click(QObject*) {
@@ -123,4 +136,5 @@ void TmainForm::SBtn_sbrosClick(QObject*) {
         b->setEnabled(false);
     Img_pruz->resize(Img_pruz->width(), 120);
     Img_gruz->move(Img_gruz->x(), 206);
+    describeBench();
 }

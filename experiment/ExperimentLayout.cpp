@@ -8,6 +8,8 @@
 #include "ui/ControlKit.h"
 #include "ui/Fonts.h"
 
+#include <tuple>
+
 namespace {
 
 enum Shown : bool { hidden = false, shown = true };
@@ -101,4 +103,22 @@ void TmainForm::buildExperimentPage() {
     connectKeys(Edit_l1, &TmainForm::Edit_f3KeyPress);
     connectKeys(Edit_f2, &TmainForm::Edit_f2KeyPress);
     connectKeys(Edit_l2, &TmainForm::Edit_f3KeyPress);
+
+    // The answer column from top to bottom: each field with the label that
+    // captions it and its verdict label, in the order a screen reader reads
+    // the page after the bench and its buttons.
+    const std::tuple<ui::EntryField*, ui::Label*, ui::Label*> answerColumn[] = {
+        {Edit_f1, Label10, Lbl_f1},      {Edit_l1, Label14, Lbl_l1}, {Edit_f2, Label20, Lbl_f2},
+        {Edit_l2, Label22, Lbl_l2},      {Edit_f3, Label17, Lbl_f3}, {Edit_l3, Label15, Lbl_l3},
+        {Edit_uprug, Label18, Lbl_uprug}};
+    QList<QWidget*> readingOrder{Image6,    Img_gruz,  Img_pruz,   Image3,   Img_gr_01,
+                                 Img_gr_02, Img_gr_03, SBtn_gr1,   SBtn_gr2, SBtn_gr3,
+                                 SBtn_graf, SBtn_prov, SBtn_zaver, Img_graf, Lbl_objav};
+    for (const auto& [field, fieldCaption, verdict] : answerColumn) {
+        field->setLabels(fieldCaption, verdict);
+        readingOrder << fieldCaption << field << verdict;
+    }
+    readingOrder << SBtn_sbros;
+    GB2->setReadingOrder(readingOrder);
+    describeBench();
 }

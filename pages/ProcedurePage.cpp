@@ -35,4 +35,6 @@ void TmainForm::buildProcedurePage() {
         ui::picture(page, "Image5", {800, 32, 142, 550}, "dynamometer-photo.jpg", opaquePicture);
     Shape2 = ui::whiteFrame(page, "Shape2", {360, 448, 425, 313}, ui::clBlack);
     Image7 = ui::picture(page, "Image7", {368, 456, 409, 300}, "gauge-photo.jpg", opaquePicture);
+    // Each heading is read before its text.
+    GB1->setReadingOrder({Label2, Label5, Label3, Label6, Label4, Label7, Image5, Image7});
 }

@@ -30,4 +30,6 @@ void TmainForm::buildQuestionsPage() {
     Label47 = ui::label(page, "Label47", {488, 248, 449, 57},
                         "Какая зависимость силы упругости от удлинения пружины?",
                         arial(ui::clWindowText, ui::Regular, Wrap::Words));
+    // Question by question, each heading before its text.
+    GB3->setReadingOrder({Label40, Label44, Label41, Label45, Label42, Label46, Label43, Label47});
 }

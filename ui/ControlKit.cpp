@@ -1,6 +1,5 @@
 #include "ui/ControlKit.h"
 
-#include "assets/Pictures.h"
 #include "ui/Colours.h"
 
 #include <QPalette>
@@ -35,7 +34,7 @@ Frame* whiteFrame(QWidget* parent, const char* name, const QRect& box, const QCo
 Picture* picture(QWidget* parent, const char* name, const QRect& box, const char* file,
                  const Picture::Options& look) {
     auto* control = named(new Picture(parent, box, look), name);
-    control->setPicture(assets::builtInPicture(QLatin1String(file)));
+    control->setPicture(QLatin1String(file));
     return control;
 }
 

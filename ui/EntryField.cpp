@@ -1,5 +1,8 @@
 #include "ui/EntryField.h"
 
+#include "ui/Label.h"
+
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
@@ -117,6 +120,40 @@ void EntryField::type(QChar c) {
         return; // dropped, or a control character that types nothing
     // Inserted at the caret over the selection, within the maximum length.
     insert(QString(c));
+}
+
+void EntryField::typeText(int position, const QString& text) {
+    setCursorPosition(position);
+    for (const QChar c : text)
+        type(c);
+}
+
+void EntryField::setLabels(Label* caption, Label* verdict) {
+    caption_ = caption;
+    verdict_ = verdict;
+    if (verdict_) {
+        verdict_->installEventFilter(this);
+        connect(verdict_, &Label::captionChanged, this, [this] {
+            if (!verdict_->isHidden())
+                announceVerdict();
+        });
+    }
+}
+
+QString EntryField::shownVerdict() const {
+    return verdict_ && !verdict_->isHidden() ? verdict_->caption() : QString();
+}
+
+void EntryField::announceVerdict() {
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+}
+
+bool EntryField::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == verdict_ &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        announceVerdict();
+    return QLineEdit::eventFilter(watched, event);
 }
 
 void EntryField::keyPressEvent(QKeyEvent* event) {

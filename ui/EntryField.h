@@ -10,6 +10,8 @@ class QMenu;
 
 namespace ui {
 
+class Label;
+
 // A single-line entry field with a key hook. Every key that types a
 // character, control characters included, first goes to the hook, which may
 // leave the character, replace it, or drop it by setting it to QChar(0).
@@ -31,6 +33,19 @@ public:
     EntryField(QWidget* parent, const QRect& geometry, int maxLength);
 
     void setKeyHook(KeyHook hook) { hook_ = std::move(hook); }
+
+    // Types text at a position as if its characters were typed there one by
+    // one: each goes through the key hook and the maximum length. Text given
+    // by assistive technology reaches the field only this way.
+    void typeText(int position, const QString& text);
+
+    // The label captioning the field (its name for assistive technology) and
+    // the label of its verdict (its description while shown).
+    void setLabels(Label* caption, Label* verdict);
+    Label* captionLabel() const { return caption_; }
+    Label* verdictLabel() const { return verdict_; }
+    // The verdict while its label is shown, otherwise empty.
+    QString shownVerdict() const;
     QColor textColour() const;
     void setTextColour(const QColor& colour);
 
@@ -53,13 +68,18 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void announceVerdict();
+
     // Runs one typed character through the hook and lets the field take
     // what comes out.
     void type(QChar c);
 
     KeyHook hook_;
+    Label* caption_ = nullptr;
+    Label* verdict_ = nullptr;
 };
 
 } // namespace ui

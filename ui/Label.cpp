@@ -1,5 +1,6 @@
 #include "ui/Label.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 
@@ -24,6 +25,9 @@ void Label::setCaption(const QString& caption) {
     caption_ = caption;
     adjustSize();
     update();
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    emit captionChanged();
 }
 
 void Label::setColour(const QColor& colour) {

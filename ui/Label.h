@@ -33,6 +33,7 @@ public:
     Label(QWidget* parent, const QRect& geometry, const QString& caption, const Options& options);
 
     QString caption() const { return caption_; }
+    // A new caption is announced to assistive technology as a new name.
     void setCaption(const QString& caption);
     QColor colour() const { return colour_; }
     void setColour(const QColor& colour);
@@ -41,6 +42,9 @@ public:
     int lineHeight() const;
     // Where the lines start inside the label: 0 unless a glyph reaches left.
     int textLeft() const { return textLeft_; }
+
+signals:
+    void captionChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,6 +4,7 @@
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,7 +19,14 @@ Page::Page(QWidget* parent, const QString& caption, const QRect& geometry)
 }
 
 void Page::setWidth(int width) {
+    const bool wasShown = this->width() > 0;
     resize(width, height());
+    if (wasShown != (width > 0)) {
+        QAccessible::State changed;
+        changed.invisible = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void Page::setOwnBackground(bool own) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -14,7 +15,15 @@ public:
     Page(QWidget* parent, const QString& caption, const QRect& geometry);
 
     QString caption() const { return caption_; }
+    // Width 0 hides the page; assistive technology is told when the page
+    // comes and goes.
     void setWidth(int width);
+
+    // The order in which assistive technology reads the page's controls,
+    // where it is not the layout's (headings before their texts). Controls
+    // not listed follow in the layout's order.
+    void setReadingOrder(QList<QWidget*> order) { readingOrder_ = std::move(order); }
+    QList<QWidget*> readingOrder() const { return readingOrder_; }
 
     // The experiment page paints its own white background; the others show
     // the window's.
@@ -33,6 +42,7 @@ protected:
 
 private:
     QString caption_;
+    QList<QWidget*> readingOrder_;
     int captionWidth_ = -1; // the caption's advance in the page's font, once known
     bool ownBackground_ = false;
     bool doubleBuffered_ = false;

@@ -1,5 +1,6 @@
 #include "ui/Picture.h"
 
+#include "assets/PictureTexts.h"
 #include "ui/Bands.h"
 
 #include <QPaintEvent>
@@ -48,7 +49,16 @@ void Picture::setPicture(const assets::BuiltInPicture& picture) {
     prepare();
 }
 
+void Picture::setPicture(const QString& resourceName) {
+    const assets::PictureText text = assets::pictureText(resourceName);
+    setAccessibleName(text.name);
+    setAccessibleDescription(text.description);
+    setPicture(assets::builtInPicture(resourceName));
+}
+
 void Picture::assignPicture(const Picture& source) {
+    setAccessibleName(source.accessibleName());
+    setAccessibleDescription(source.accessibleDescription());
     image_ = source.image_;
     hasTransparentColour_ = source.hasTransparentColour_;
     drawnAt_ = source.drawnAt_;

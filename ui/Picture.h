@@ -26,7 +26,11 @@ public:
     Picture(QWidget* parent, const QRect& geometry, const Options& options);
 
     void setPicture(const assets::BuiltInPicture& picture);
-    // Copies the picture held by another picture control.
+    // Shows the built-in picture of that resource name, and takes its name
+    // and description for assistive technology (assets::pictureText).
+    void setPicture(const QString& resourceName);
+    // Copies the picture held by another picture control, with its name and
+    // description.
     void assignPicture(const Picture& source);
     const QImage& image() const { return image_; }
     bool hasTransparentColour() const { return hasTransparentColour_; }

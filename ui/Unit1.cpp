@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "app/DisplayMode.h"
+#include "ui/Accessibility.h"
 #include "ui/Colours.h"
 #include "ui/EventPump.h"
 
@@ -29,6 +30,7 @@ TmainForm::TmainForm(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
+    ui::installAccessibility();
     setWindowTitle(QString::fromUtf8("Лабораторные работы, 7 класс"));
     setFont(ui::layoutFont(ui::Face::MsSansSerif, 11));
     QPalette pal = palette();

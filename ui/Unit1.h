@@ -190,6 +190,9 @@ private:
     // Hides a bench weight, puts the loaded hanger picture in and runs the
     // 80 steps down. Returns false when "сброс" ended it early.
     bool hangWeight(ui::Picture& benchWeight, const ui::Picture& loadedHanger);
+    // Puts the pointer's place on the scale and the ruler into the
+    // dynamometer's description.
+    void describeBench();
 
     std::uint16_t recordedWidth_ = 0;
     std::uint16_t recordedHeight_ = 0;
