@@ -44,7 +44,12 @@ class RecordingBridgePlugin : public QAccessibleBridgePlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "recording-bridge.json")
 public:
-    QAccessibleBridge* create(const QString&) override { return new RecordingBridge; }
+    // One bridge for the whole run: it outlives the application, whose
+    // widgets still announce their end, and the platform never deletes it.
+    QAccessibleBridge* create(const QString&) override {
+        static RecordingBridge bridge;
+        return &bridge;
+    }
 };
 Q_IMPORT_PLUGIN(RecordingBridgePlugin)
 
