@@ -11,8 +11,9 @@ set -eu
 # dbus-daemon, dbus-bin, at-spi2-core, python3-pyatspi: a session bus, the
 # accessibility bus with its registry, and the AT-SPI client that reads and
 # works the program as a screen reader does.
+# gdb: a real-display test prints the stacks of a program that does not end.
 BUILD_PKGS="cmake g++ make pkg-config qt6-base-dev libfontconfig-dev libgif-dev libjpeg-dev libxrandr-dev libx11-dev fonts-liberation2 file"
-TEST_PKGS="fonts-dejavu-core qt6-wayland libxdamage-dev xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils xdotool openbox x11-utils imagemagick xauth desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 dbus-daemon dbus-bin at-spi2-core python3-pyatspi"
+TEST_PKGS="fonts-dejavu-core qt6-wayland gdb libxdamage-dev xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils xdotool openbox x11-utils imagemagick xauth desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 dbus-daemon dbus-bin at-spi2-core python3-pyatspi"
 
 case "${1:-build}" in
   build) PKGS="$BUILD_PKGS" ;;

@@ -52,8 +52,9 @@
 # and changes the modes as on real hardware.
 #
 # Exit status: 0 done; 77 the server cannot be started here (not root, Xorg
-# or the dummy driver missing, the server did not come up): the reason is
-# printed on stderr, and a test should report itself skipped; 1 other errors.
+# or the dummy driver or a tool missing): the reason is printed on stderr,
+# and a test should report itself skipped; 1 other errors, among them a
+# server that was started but did not come up (a fault, not a skip).
 #
 # A test script typically does:
 #   display=$(scripts/xorg-dummy.sh start auto normal) || exit $?
@@ -315,18 +316,18 @@ cmd_start() {
             start_on "$n" "$profile"
             case $? in
             0) echo ":$n"; return 0 ;;
-            1) skip "Xorg did not start on :$n$(why_not "$n")" ;;
+            1) die "Xorg did not start on :$n$(why_not "$n")" ;;
             esac
             n=$((n + 1))
         done
-        skip "no free display number from ${XORG_DUMMY_FIRST:-60} on"
+        die "no free display number from ${XORG_DUMMY_FIRST:-60} on"
     fi
     n=$(number "$1") || exit 1
     start_on "$n" "$profile"
     case $? in
     0) echo ":$n" ;;
     2) die "display :$n is in use" ;;
-    *) skip "Xorg did not start on :$n$(why_not "$n")" ;;
+    *) die "Xorg did not start on :$n$(why_not "$n")" ;;
     esac
 }
 

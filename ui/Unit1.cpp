@@ -1,6 +1,8 @@
 #include "ui/Unit1.h"
 
 #include "app/DisplayMode.h"
+#include "app/Platform.h"
+#include "app/WindowManagerWatch.h"
 #include "ui/Accessibility.h"
 #include "ui/Colours.h"
 #include "ui/EventPump.h"
@@ -72,8 +74,35 @@ void TmainForm::showAtStart() {
                         std::max(0, (desktop.height() - outerHeight) / 2));
     move(placement_);
     Btn_tit->setFocus(Qt::ActiveWindowFocusReason);
+    windowManagerWatch_ = std::make_unique<app::WindowManagerWatch>(
+        static_cast<unsigned long>(winId()), [this] { queueFit(); });
     show();
     fitFrame();
+    // Until the window is on the screen: a window manager starting at the
+    // same moment may drop the request to show it.
+    if (app::onX11()) {
+        mapCheck_.setInterval(250);
+        connect(&mapCheck_, &QTimer::timeout, this, &TmainForm::mapIfLost, Qt::UniqueConnection);
+        mapCheck_.start();
+    }
+}
+
+void TmainForm::mapIfLost() {
+    if (!isVisible() || destroyed_) {
+        mapCheck_.stop();
+        return;
+    }
+    const auto window = static_cast<unsigned long>(winId());
+    switch (app::mapRequestState(window)) {
+    case app::MapState::Done:
+        mapCheck_.stop();
+        break;
+    case app::MapState::Lost:
+        app::mapAgain(window);
+        break;
+    case app::MapState::Pending:
+        break;
+    }
 }
 
 void TmainForm::setOuterSize(int width, int height) {
@@ -86,18 +115,34 @@ void TmainForm::setOuterSize(int width, int height) {
 
 // Under a reparenting window manager the frame is known only once the window
 // is mapped: the client area is then fitted so that the outer size comes out
-// 1220 x 830, and the window is placed where its first showing put it.
+// 1220 x 830, and the frame is put where the first showing put the window.
 void TmainForm::fitFrame() {
     if (!isVisible() || !windowHandle())
         return;
-    const QMargins frame = windowHandle()->frameMargins();
+    QWindow* const window = windowHandle();
+    const QMargins frame = window->frameMargins();
     if (frame == fittedMargins_)
         return;
-    const bool firstFit = fittedMargins_.left() < 0 || fittedMargins_.isNull();
     fittedMargins_ = frame;
+    // The resize goes out with the position the widget last heard of, which
+    // may be from before the window manager framed the window (the frame
+    // then lands a frame's width up and left); the move right after it
+    // takes the frame to its place in any case.
     setOuterSize(outerWidth, outerHeight);
-    if (firstFit)
-        move(placement_);
+    window->setFramePosition(placement_);
+}
+
+void TmainForm::queueFit() {
+    if (fitQueued_)
+        return;
+    fitQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            fitQueued_ = false;
+            fitFrame();
+        },
+        Qt::QueuedConnection);
 }
 
 bool TmainForm::event(QEvent* e) {
@@ -139,6 +184,8 @@ void TmainForm::destroyWindow() {
     if (destroyed_)
         return;
     destroyed_ = true;
+    mapCheck_.stop();
+    windowManagerWatch_.reset();
     hide();
     ui::pumpEvents();
     FormDestroy(this);

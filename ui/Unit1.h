@@ -12,9 +12,15 @@
 #include "ui/StepButton.h"
 
 #include <QMargins>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
+
+namespace app {
+class WindowManagerWatch;
+}
 
 // Asks the display for a new mode of width x height pixels. A size the
 // display does not offer changes nothing; the outcome is not reported.
@@ -182,6 +188,8 @@ private:
     void showPage(int index);
     void setOuterSize(int width, int height);
     void fitFrame();
+    void queueFit();
+    void mapIfLost();
     void endLoop();
 
     // The bench's animation: n one-pixel steps down (+1) or up (-1). Returns
@@ -202,6 +210,9 @@ private:
     bool destroyed_ = false;
     QMargins fittedMargins_{-1, -1, -1, -1};
     QPoint placement_;
+    bool fitQueued_ = false;
+    std::unique_ptr<app::WindowManagerWatch> windowManagerWatch_;
+    QTimer mapCheck_;
 
     // The bench's busy state while an animation runs, and whether "сброс"
     // interrupted it.

@@ -157,10 +157,12 @@ done
 ok "$checked libraries of the program and its plugins ($(printf '%s\n' "$plugins" | wc -l) plugins) come with its dependencies"
 
 # Close it as a user does: Alt+F4 through the window manager.
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window"
+xdotool windowactivate "$window" >/dev/null 2>&1
+active() { [ "$(($(xdotool getactivewindow 2>/dev/null || echo 0)))" = "$((window))" ]; }
+wait_for 100 active || fail "openbox did not activate the window $window"
 xdotool key --clearmodifiers alt+F4
 ended() { ! kill -0 "$pid" 2>/dev/null; }
-wait_for 100 ended || fail "lab7 still runs 10 s after Alt+F4"
+wait_for 100 ended || { stacks "$pid"; fail "lab7 still runs 10 s after Alt+F4"; }
 wait "$pid"
 status=$?
 pid=""

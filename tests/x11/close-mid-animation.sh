@@ -29,9 +29,9 @@ for way in "$@"; do
     lab7_start
     lab7_window
     if [ -n "$wm" ]; then
-        xdotool windowactivate --sync "$win" || fail "cannot activate the window"
+        activate "$win"
     else
-        xdotool windowfocus --sync "$win" || fail "cannot focus the window"
+        focus "$win"
     fi
     geometry "$win"
     click "$win" $button_x $experiment_button_y
@@ -56,7 +56,7 @@ for way in "$@"; do
     alt-f4) xdotool key alt+F4 || fail "xdotool key failed" ;;
     close-box)
         # openbox puts the close box at the right end of the caption bar.
-        xdotool mousemove --sync $((fx + fw - 12)) $((fy + 10)) click 1 || fail "xdotool click failed" ;;
+        pointer_click $((fx + fw - 12)) $((fy + 10)) ;;
     *) fail "no such way: $way" ;;
     esac
     lab7_alive || fail "$way: the program ended while it was held"

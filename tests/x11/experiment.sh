@@ -14,7 +14,7 @@ x11_start normal
 lab7_start
 lab7_window
 expect_outer "$win" 190 35
-xdotool windowfocus --sync "$win" || fail "cannot focus the window"
+focus "$win"
 
 expect_some() { # X Y W H RRGGBB WHAT
     n=$(count_colour "$1" "$2" "$3" "$4" "$5") || exit 1

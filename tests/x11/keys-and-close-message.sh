@@ -11,7 +11,7 @@ lab7_window
 expect_outer "$win" 190 35
 
 # Without a window manager nobody gives the window the keyboard focus.
-xdotool windowfocus --sync "$win" || fail "cannot focus the window"
+focus "$win"
 
 # Keys and clicks are handled in order: once the marker has moved after a
 # click that follows the Escape, the Escape has been handled too.

@@ -100,11 +100,23 @@ lab7_window() {
     }
 }
 
+# stacks PID: every thread's stack of a program that did not end, on stderr
+# for the test's log.
+stacks() {
+    if command -v gdb >/dev/null 2>&1; then
+        echo "-- the stacks of $1:" >&2
+        gdb -p "$1" -batch -nx -ex "set pagination off" -ex "thread apply all bt" </dev/null 2>&1 |
+            grep -e '^Thread' -e '^#' >&2
+    else
+        echo "-- no stacks of $1: gdb is not installed" >&2
+    fi
+}
+
 # lab7_wait SECONDS: waits for the program to end; its status in lab7_status.
 lab7_wait() {
     i=0
     while kill -0 "$lab7_pid" 2>/dev/null; do
-        [ $i -lt $(($1 * 10)) ] || fail "the program did not end within $1 s"
+        [ $i -lt $(($1 * 10)) ] || { stacks "$lab7_pid"; fail "the program did not end within $1 s"; }
         sleep 0.1
         i=$((i + 1))
     done
@@ -212,19 +224,57 @@ geometry() {
 
 # expect_outer WIN X Y: the outer rectangle (frame included) is X,Y 1220x830.
 expect_outer() {
-    "$X11PROBE" settle "$1" 1220 830 20 || {
+    "$X11PROBE" settle "$1" 1220 830 20 "$2" "$3" || {
         geometry "$1"
-        fail "outer size ${fw}x$fh, not 1220x830"
+        fail "outer rectangle ${fw}x$fh at $fx,$fy, not 1220x830 at $2,$3 (client ${cw}x$ch at $cx,$cy)"
     }
     geometry "$1"
-    [ "$fx,$fy" = "$2,$3" ] || fail "outer position $fx,$fy, not $2,$3"
     note "window at $fx,$fy, outer ${fw}x$fh, client ${cw}x$ch at $cx,$cy"
+}
+
+# pointer_click X Y [BUTTON]: a real mouse click at root coordinates X,Y.
+# The pointer is moved, then the click waits until the server has the
+# pointer there (xdotool's own --sync wait can hang for ever).
+pointer_click() {
+    xdotool mousemove "$1" "$2" || fail "xdotool mousemove failed"
+    i=0
+    until [ "$(xdotool getmouselocation 2>/dev/null | cut -d' ' -f1-2)" = "x:$1 y:$2" ]; do
+        [ $i -lt 100 ] || fail "the pointer did not reach $1,$2"
+        sleep 0.1
+        i=$((i + 1))
+    done
+    xdotool click "${3:-1}" || fail "xdotool click failed"
 }
 
 # click WIN X Y: a real mouse click at client coordinates X,Y.
 click() {
     geometry "$1"
-    xdotool mousemove --sync $((cx + $2)) $((cy + $3)) click 1 || fail "xdotool click failed"
+    pointer_click $((cx + $2)) $((cy + $3))
+}
+
+# (xdotool prints window ids in decimal, x11probe in hex.)
+# focus WIN: gives the window the keyboard focus (no window manager) and
+# waits until it has it.
+focus() {
+    i=0
+    until [ "$(($(xdotool getwindowfocus 2>/dev/null || echo 0)))" = "$(($1))" ]; do
+        [ $i -lt 100 ] || fail "the window $1 did not get the focus"
+        [ $((i % 10)) -eq 0 ] && { xdotool windowfocus "$1" 2>/dev/null || fail "cannot focus the window"; }
+        sleep 0.1
+        i=$((i + 1))
+    done
+}
+
+# activate WIN: asks the window manager to activate the window and waits
+# until it is the active one.
+activate() {
+    xdotool windowactivate "$1" 2>/dev/null || fail "cannot activate the window"
+    i=0
+    until [ "$(($(xdotool getactivewindow 2>/dev/null || echo 0)))" = "$(($1))" ]; do
+        [ $i -lt 100 ] || fail "the window manager did not activate the window $1"
+        sleep 0.1
+        i=$((i + 1))
+    done
 }
 
 # The navigation buttons' centres in client coordinates.
@@ -334,7 +384,7 @@ ry() { echo $((cy + 8 + $1)); }
 
 # page_click X Y [BUTTON]: a real click on the page.
 page_click() {
-    xdotool mousemove --sync "$(rx "$1")" "$(ry "$2")" click "${3:-1}" || fail "xdotool click failed"
+    pointer_click "$(rx "$1")" "$(ry "$2")" "${3:-1}"
 }
 
 # count_colour X Y W H RRGGBB: how many pixels of that part of the page

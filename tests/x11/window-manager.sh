@@ -30,7 +30,7 @@ lab7_window
 expect_crtc DUMMY0 1600x900+0+0 "with the window up"
 frame_check "$win"
 screenshot openbox
-xdotool windowactivate --sync "$win" || fail "cannot activate the window"
+activate "$win"
 # From "заставка", Tab reaches "ход работы" and Space presses it: the marker
 # moves beside it.
 marker_sum=$(region_sum $((cx + 999)) $((cy + 620)) 10 25) || exit 1
@@ -49,7 +49,7 @@ lab7_window
 frame_check "$win"
 watch_start "$win"
 # openbox puts the close box at the right end of the caption bar.
-xdotool mousemove --sync $((fx + fw - 12)) $((fy + 10)) click 1
+pointer_click $((fx + fw - 12)) $((fy + 10))
 lab7_expect_exit0 20
 watch_end 1920x1080
 expect_crtc DUMMY0 1920x1080+0+0 "after the close box"

@@ -4,8 +4,9 @@
 //   x11probe find CLASS SECONDS [PID]  wait until a viewable window of
 //                                    WM_CLASS CLASS (of process PID, by its
 //                                    _NET_WM_PID) exists; print its id
-//   x11probe settle WIN W H SECONDS  wait until WIN's outer size (frame
-//                                    included) is W x H and stays so
+//   x11probe settle WIN W H SECONDS [X Y]  wait until WIN's outer size
+//                                    (frame included) is W x H, and its
+//                                    outer position X,Y, and stays so
 //   x11probe geometry WIN            "client X Y W H frame X Y W H": the
 //                                    window and its top-level frame, in root
 //                                    coordinates
@@ -58,7 +59,8 @@ using Clock = std::chrono::steady_clock;
 
 int usage() {
     std::fputs(
-        "usage: x11probe find CLASS SECONDS [PID] | settle WIN W H SECONDS | geometry WIN | delete "
+        "usage: x11probe find CLASS SECONDS [PID] | settle WIN W H SECONDS [X Y] | geometry WIN | "
+        "delete "
         "WIN |"
         " pixel X Y | wait-pixel X Y RRGGBB SECONDS | checksum WIN [X Y W H] | watch WIN SECONDS |"
         " paints WIN SECONDS | count X Y W H RRGGBB | first X Y W H RRGGBB\n",
@@ -221,7 +223,8 @@ int cmdFind(const char* cls, const char* seconds, const char* pid) {
     return 1;
 }
 
-int cmdSettle(const char* win, const char* width, const char* height, const char* seconds) {
+int cmdSettle(const char* win, const char* width, const char* height, const char* seconds,
+              const char* const* position) {
     const Connection c;
     if (!c.dpy)
         return 1;
@@ -230,8 +233,11 @@ int cmdSettle(const char* win, const char* width, const char* height, const char
     const auto end = deadline(seconds);
     int stable = 0;
     Rect r;
+    const auto placed = [&] {
+        return !position || (r.x == std::atoi(position[0]) && r.y == std::atoi(position[1]));
+    };
     do {
-        if (frameRect(c.dpy, w, r) && r.w == wantW && r.h == wantH) {
+        if (frameRect(c.dpy, w, r) && r.w == wantW && r.h == wantH && placed()) {
             if (++stable >= 10) // the same for 200 ms: no fitting step is pending
                 return 0;
         } else {
@@ -239,7 +245,9 @@ int cmdSettle(const char* win, const char* width, const char* height, const char
         }
         pause();
     } while (Clock::now() < end);
-    std::fprintf(stderr, "x11probe: outer size stayed %dx%d, not %dx%d\n", r.w, r.h, wantW, wantH);
+    std::fprintf(stderr, "x11probe: the outer rectangle stayed %dx%d at %d,%d, not %dx%d%s%s%s%s\n",
+                 r.w, r.h, r.x, r.y, wantW, wantH, position ? " at " : "",
+                 position ? position[0] : "", position ? "," : "", position ? position[1] : "");
     return 1;
 }
 
@@ -490,8 +498,8 @@ int main(int argc, char** argv) {
     const std::string cmd = argv[1];
     if (cmd == "find" && (argc == 4 || argc == 5))
         return cmdFind(argv[2], argv[3], argc == 5 ? argv[4] : nullptr);
-    if (cmd == "settle" && argc == 6)
-        return cmdSettle(argv[2], argv[3], argv[4], argv[5]);
+    if (cmd == "settle" && (argc == 6 || argc == 8))
+        return cmdSettle(argv[2], argv[3], argv[4], argv[5], argc == 8 ? argv + 6 : nullptr);
     if (cmd == "geometry" && argc == 3)
         return cmdGeometry(argv[2]);
     if (cmd == "delete" && argc == 3)
