@@ -21,12 +21,18 @@ Page::Page(QWidget* parent, const QString& caption, const QRect& geometry)
 void Page::setWidth(int width) {
     const bool wasShown = this->width() > 0;
     resize(width, height());
-    if (wasShown != (width > 0)) {
-        QAccessible::State changed;
-        changed.invisible = true;
-        QAccessibleStateChangeEvent event(this, changed);
-        QAccessible::updateAccessibility(&event);
-    }
+    if (wasShown == (width > 0))
+        return;
+    // For assistive technology the page comes or goes as a shown or hidden
+    // control does (a screen reader hears "showing" change), and its
+    // visibility is a changed state.
+    QAccessibleEvent shownOrHidden(this,
+                                   width > 0 ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&shownOrHidden);
+    QAccessible::State changed;
+    changed.invisible = true;
+    QAccessibleStateChangeEvent stateChange(this, changed);
+    QAccessible::updateAccessibility(&stateChange);
 }
 
 void Page::setOwnBackground(bool own) {

@@ -217,9 +217,17 @@ void TestAccessibility::hiddenPagesAreNotShowing() {
     QVERIFY(showing(f.Edit_f1));
     QVERIFY(showing(f.SBtn_gr1));
     QVERIFY(!showing(f.Lbl_objav)); // hidden labels stay hidden
-    QVERIFY(eventsOf(f.GB0).contains(QAccessible::StateChanged));
-    QVERIFY(eventsOf(f.GB2).contains(QAccessible::StateChanged));
-    QVERIFY(!eventsOf(f.GB1).contains(QAccessible::StateChanged));
+    const QList<QAccessible::Event> hidden{QAccessible::ObjectHide, QAccessible::StateChanged};
+    const QList<QAccessible::Event> shown{QAccessible::ObjectShow, QAccessible::StateChanged};
+    QCOMPARE(eventsOf(f.GB0), hidden);
+    QCOMPARE(eventsOf(f.GB2), shown);
+    QVERIFY(eventsOf(f.GB1).isEmpty());
+    QVERIFY(eventsOf(f.GB3).isEmpty());
+    // The page already shown, shown again: nothing to announce.
+    announced.clear();
+    press(f.Btn_exp1);
+    settle();
+    QVERIFY(eventsOf(f.GB2).isEmpty());
 }
 
 void TestAccessibility::buttons_data() {

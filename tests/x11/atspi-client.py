@@ -199,8 +199,14 @@ SHOWING = "object:state-changed:showing"
 
 
 def show_page(win, button, page_name):
-    press(find(win, button, "push button"))
+    """Presses a navigation button; the page shown is announced as showing."""
     page = find(win, page_name, "panel")
+    was = has(page, "showing")
+    mark = len(events)
+    press(find(win, button, "push button"))
+    if not was:
+        wait_for("page %r announced as showing" % page_name,
+                 lambda: index_of(events, SHOWING, page, 1, start=mark) >= 0)
     wait_for("page %r showing" % page_name, lambda: has(page, "showing"))
     return page
 
@@ -221,6 +227,10 @@ def tree(win, out_path):
             for kid in children(o):
                 if has(kid, "showing"):
                     fail("%r of the hidden page %r is showing" % (kid.name, other))
+        for other_button, other in PAGES:
+            if other != page_name and index_of(events, SHOWING, find(win, other, "panel"), 1) >= 0 \
+                    and index_of(events, SHOWING, find(win, other, "panel"), 0) < 0:
+                fail("page %r was announced as showing and never as hidden" % other)
         lines.append("# %r shown" % button)
         lines.extend(subtree(page, 1))
     with open(out_path, "w", encoding="utf-8") as f:
