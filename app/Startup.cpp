@@ -161,11 +161,16 @@ QtMessageHandler g_previousHandler = nullptr;
 
 // Notes of the toolkit's about the environment that the program copes with
 // by design: a root session has no runtime directory (the program uses
-// none), and an X server without RandR 1.2 gets no mode switch.
+// none), an X server without RandR 1.2 gets no mode switch, and an older
+// Windows DPI awareness serves as well as the newest (the layout is in
+// device pixels either way).
 bool copedWithNote(const QString& message) {
     static const char* const notes[] = {
         "QStandardPaths: XDG_RUNTIME_DIR not set",
         "There is no XRandR 1.2 and later version available",
+        // A Windows without the newest kind of DPI awareness (wine): the
+        // toolkit takes the per-monitor awareness of Windows 8.1 instead.
+        "SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) failed",
     };
     for (const char* note : notes) {
         if (message.startsWith(QLatin1String(note)))

@@ -6,6 +6,7 @@
 #include "ui/Accessibility.h"
 #include "ui/Colours.h"
 #include "ui/EventPump.h"
+#include "ui/WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -43,6 +44,13 @@ TmainForm::TmainForm(QWidget* parent)
     setFixedSize(1204, 792);
 
     buildWindowLayout();
+    // The controls change their look at once, without the fading
+    // transitions of the Windows style: those run on the toolkit's animation
+    // timer, which would outlive the application object and, torn down at
+    // the very end, start a thread of the toolkit's while the process exits.
+    setProperty("_q_no_animation", true);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->setProperty("_q_no_animation", true);
     linkTabRing();
     FormCreate(this);
 }
@@ -72,7 +80,11 @@ void TmainForm::showAtStart() {
     const QSize desktop = app::displayBackend().desktopSize();
     placement_ = QPoint(std::max(0, (desktop.width() - outerWidth) / 2),
                         std::max(0, (desktop.height() - outerHeight) / 2));
-    move(placement_);
+    // Where the system knows the frame before the window is shown (Windows),
+    // the outer size and place are right from the first showing.
+    ui::dropCaptionIcon(*this);
+    setOuterSize(outerWidth, outerHeight);
+    ui::moveOuter(*this, placement_);
     Btn_tit->setFocus(Qt::ActiveWindowFocusReason);
     windowManagerWatch_ = std::make_unique<app::WindowManagerWatch>(
         static_cast<unsigned long>(winId()), [this] { queueFit(); });
@@ -106,9 +118,7 @@ void TmainForm::mapIfLost() {
 }
 
 void TmainForm::setOuterSize(int width, int height) {
-    QMargins frame;
-    if (windowHandle() && isVisible())
-        frame = windowHandle()->frameMargins();
+    const QMargins frame = ui::outerFrameMargins(*this);
     setFixedSize(std::max(minClientWidth, width - frame.left() - frame.right()),
                  std::max(minClientHeight, height - frame.top() - frame.bottom()));
 }
@@ -119,8 +129,7 @@ void TmainForm::setOuterSize(int width, int height) {
 void TmainForm::fitFrame() {
     if (!isVisible() || !windowHandle())
         return;
-    QWindow* const window = windowHandle();
-    const QMargins frame = window->frameMargins();
+    const QMargins frame = ui::outerFrameMargins(*this);
     if (frame == fittedMargins_)
         return;
     fittedMargins_ = frame;
@@ -129,7 +138,7 @@ void TmainForm::fitFrame() {
     // then lands a frame's width up and left); the move right after it
     // takes the frame to its place in any case.
     setOuterSize(outerWidth, outerHeight);
-    window->setFramePosition(placement_);
+    ui::moveOuter(*this, placement_);
 }
 
 void TmainForm::queueFit() {
