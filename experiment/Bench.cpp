@@ -31,6 +31,7 @@ private:
 // them), pauses, then moves the hanger and the spring's end together.
 bool TmainForm::animate(int steps, int direction) {
     const BusyBench busy(animating_);
+    const experiment::FineTimerScope fineTimer;
     animationCancelled_ = false;
     for (int left = steps; left > 0; --left) {
         ui::pumpEvents();
