@@ -61,7 +61,7 @@ for way in "$@"; do
     esac
     lab7_alive || fail "$way: the program ended while it was held"
 
-    watch_start "$win"
+    watch_start "$win" 1920x1080
     paints_start "$win"
     kill -CONT "$lab7_pid"
     lab7_expect_exit0 20

@@ -121,7 +121,7 @@ for case in "$@"; do
         expect_crtc DUMMY0 1600x900+0+0 "after the second copy was killed"
         lab7_pid=$first_pid
         lab7_alive || fail "the first copy ended too"
-        "$X11PROBE" find lab7 1 "$lab7_pid" >/dev/null || fail "the first copy's window has gone"
+        "$X11PROBE" find $lab7_class 1 "$lab7_pid" >/dev/null || fail "the first copy's window has gone"
         watch_start "$first_win"
         "$X11PROBE" delete "$first_win"
         lab7_expect_exit0 20

@@ -21,7 +21,7 @@ xdotool key Escape
 click "$win" $button_x $procedure_button_y
 wait_change $marker_x $((cy + 620)) 10 25 "$sum" 10 || fail "the marker did not move beside \"ход работы\""
 lab7_alive || fail "Escape on the title page ended the program"
-"$X11PROBE" find lab7 1 "$lab7_pid" >/dev/null || fail "Escape on the title page hid the window"
+"$X11PROBE" find $lab7_class 1 "$lab7_pid" >/dev/null || fail "Escape on the title page hid the window"
 
 sum=$(region_sum $marker_x $((cy + 580)) 10 25) || exit 1
 xdotool key Escape
@@ -29,10 +29,10 @@ xdotool key Escape
 click "$win" $button_x $exit_button_y
 wait_change $marker_x $((cy + 580)) 10 25 "$sum" 10 || fail "the marker did not move back beside \"заставка\""
 lab7_alive || fail "Escape or \"выход\" on the procedure page ended the program"
-"$X11PROBE" find lab7 1 "$lab7_pid" >/dev/null || fail "the window was hidden"
+"$X11PROBE" find $lab7_class 1 "$lab7_pid" >/dev/null || fail "the window was hidden"
 note "Escape changed nothing"
 
-watch_start "$win"
+watch_start "$win" 1920x1080
 "$X11PROBE" delete "$win"
 lab7_expect_exit0 20
 watch_end 1920x1080

@@ -6,6 +6,11 @@
 # the program and the window manager are stopped on any exit. A test whose
 # first argument is --wm runs under openbox: this file takes the argument
 # off, sets wm, and x11_start starts the window manager.
+#
+# LAB7 may name the Windows program (lab7.exe): it then runs under wine,
+# each run in a private prefix of its own, a copy of the prepared prefix
+# LAB7_WINE_PREFIX, with WINEDEBUG=-all; the run's own wine server is ended
+# through its wineserver -k when the run is over.
 
 SKIP=77
 
@@ -24,6 +29,20 @@ fi
 
 x11_display=""
 lab7_pid=""
+lab7_wine=""
+lab7_class=lab7
+case "$LAB7" in
+*.exe)
+    lab7_wine=yes
+    # wine names a window's class after its program file.
+    lab7_class=lab7.exe
+    : "${LAB7_WINE_PREFIX:?LAB7_WINE_PREFIX must name the prepared wine prefix}"
+    ;;
+esac
+WINE=/usr/lib/wine/wine64
+WINESERVER=/usr/lib/wine/wineserver
+wine_runs=0
+wine_prefix=""
 watch_pid=""
 paints_pid=""
 out_dir="${X11_TEST_OUT:-$PWD}"
@@ -44,6 +63,7 @@ cleanup() {
     fi
     [ -n "$watch_pid" ] && kill "$watch_pid" 2>/dev/null
     [ -n "$paints_pid" ] && kill "$paints_pid" 2>/dev/null
+    wine_end
     # A guardian that a test stopped would wait for ever.
     if [ -n "${guardian:-}" ] && [ "$(cat "/proc/$guardian/comm" 2>/dev/null)" = lab7-guardian ]; then
         kill -KILL "$guardian" 2>/dev/null
@@ -86,15 +106,46 @@ x11_wm() {
     "$XORG_DUMMY" wm "$x11_display" || fail "openbox did not start"
 }
 
+# wine_begin: a fresh prefix for the next run under wine, linked to the
+# prepared one's files (wine replaces a file it changes, the registry
+# files included, rather than writing into it).
+wine_begin() {
+    wine_end
+    wine_runs=$((wine_runs + 1))
+    wine_prefix=$out_dir/wine-$wine_runs
+    rm -rf "$wine_prefix"
+    cp -al "$LAB7_WINE_PREFIX" "$wine_prefix" || fail "cannot copy the wine prefix"
+    for reg in "$wine_prefix"/*.reg; do
+        cp --remove-destination "$LAB7_WINE_PREFIX/${reg##*/}" "$reg" || fail "cannot copy $reg"
+    done
+}
+
+# wine_end: ends the last run's wine server and every wine process of its
+# prefix, and waits until they have gone.
+wine_end() {
+    [ -n "$wine_prefix" ] || return 0
+    WINEPREFIX=$wine_prefix "$WINESERVER" -k 2>/dev/null
+    WINEPREFIX=$wine_prefix "$WINESERVER" -w 2>/dev/null
+    rm -rf "$wine_prefix"
+    wine_prefix=""
+}
+
 # lab7_start: the program in the background; its stderr goes to lab7.err.
+# Under wine the process started is the Windows program's own.
 lab7_start() {
-    "$LAB7" 2>"$out_dir/lab7.err" &
+    if [ -n "$lab7_wine" ]; then
+        wine_begin
+        WINEPREFIX=$wine_prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+            "$WINE" "$LAB7" 2>"$out_dir/lab7.err" &
+    else
+        "$LAB7" 2>"$out_dir/lab7.err" &
+    fi
     lab7_pid=$!
 }
 
 # lab7_window: waits for the program's window; its id goes to win.
 lab7_window() {
-    win=$("$X11PROBE" find lab7 30 "$lab7_pid") || {
+    win=$("$X11PROBE" find $lab7_class 30 "$lab7_pid") || {
         cat "$out_dir/lab7.err" >&2
         fail "the window did not appear"
     }
@@ -123,6 +174,7 @@ lab7_wait() {
     wait "$lab7_pid"
     lab7_status=$?
     lab7_pid=""
+    wine_end
 }
 
 # lab7_expect_exit0 SECONDS: it ends, with status 0 and nothing on stderr
@@ -133,6 +185,11 @@ lab7_expect_exit0() {
         cat "$out_dir/lab7.err" >&2
         fail "exit status $lab7_status, not 0"
     }
+    # The Windows program writes nothing there, and neither may wine for it
+    # (a fault, or a thread that lost the wine server as the process ended).
+    if [ -n "$lab7_wine" ] && [ -s "$out_dir/lab7.err" ]; then
+        fail "stderr under wine: $(cat "$out_dir/lab7.err")"
+    fi
 }
 
 # lab7_alive: the program still runs.
@@ -222,8 +279,48 @@ geometry() {
     cx=$2 cy=$3 cw=$4 ch=$5 fx=$7 fy=$8 fw=$9 fh=${10}
 }
 
-# expect_outer WIN X Y: the outer rectangle (frame included) is X,Y 1220x830.
+# wine_do COMMAND...: a Windows command run in the program's prefix.
+wine_do() {
+    WINEPREFIX=$wine_prefix WINEDEBUG=-all "$WINE" "$@" 2>>"$out_dir/wine-tools.err" | tr -d '\r'
+}
+
+# wine_outer: waits until the program's window is 1220x830 as the system
+# counts it (GetWindowRect); sets wx wy ww wh (the window) and wcx wcy wcw
+# wch (its client area) in screen coordinates.
+wine_outer() {
+    : "${WINPROBE:?WINPROBE must name winprobe.exe}"
+    g=$(wine_do "$WINPROBE" outer 1220 830 20) || fail "the system's window is not 1220x830: $g"
+    # shellcheck disable=SC2086
+    set -- $g
+    wx=$2 wy=$3 ww=$4 wh=$5 wcx=$7 wcy=$8 wcw=$9 wch=${10}
+}
+
+# expect_bare_window: without a window manager, the X window is the
+# program's whole window, frame included (Linux), or under wine, which
+# leaves the frame to a window manager, its client area as the system
+# reports it; expect_outer has run.
+expect_bare_window() {
+    geometry "$win"
+    if [ -n "$lab7_wine" ]; then
+        [ "$cx,$cy,$cw,$ch" = "$wcx,$wcy,$wcw,$wch" ] ||
+            fail "the X window is ${cw}x$ch at $cx,$cy, the client area ${wcw}x$wch at $wcx,$wcy"
+    else
+        [ "$cx,$cy,$cw,$ch" = "$1,$2,1220,830" ] ||
+            fail "without a window manager the window itself is 1220x830 at $1,$2, not ${cw}x$ch at $cx,$cy"
+    fi
+}
+
+# expect_outer WIN X Y: the outer rectangle (frame included) is X,Y 1220x830:
+# on the X screen, or under wine as the system counts it (the X frame, where
+# there is one, is the window manager's own).
 expect_outer() {
+    if [ -n "$lab7_wine" ]; then
+        wine_outer
+        [ "$wx,$wy" = "$2,$3" ] || fail "outer position $wx,$wy, not $2,$3"
+        geometry "$1"
+        note "window at $wx,$wy, outer ${ww}x$wh, client ${wcw}x$wch at $wcx,$wcy (X: ${cw}x$ch at $cx,$cy)"
+        return
+    fi
     "$X11PROBE" settle "$1" 1220 830 20 "$2" "$3" || {
         geometry "$1"
         fail "outer rectangle ${fw}x$fh at $fx,$fy, not 1220x830 at $2,$3 (client ${cw}x$ch at $cx,$cy)"
@@ -304,11 +401,15 @@ probe_start() {
     done
 }
 
-# watch_start WIN: records, in server order, the window's disappearance and
-# the screen's size changes; watch_end checks that the window went first and
-# the screen then came back to WxH ("-": to a size not looked at).
+# watch_start WIN [WxH]: records, in server order, the window's
+# disappearance and the screen's changes (until it is WxH after the window
+# has gone, where that is given); watch_end checks that the window went
+# first and the screen then came back to WxH ("-": to a size not looked at).
+# (wine sets a mode in two steps, the output's mode, then the screen's size:
+# each is a screen change.)
 watch_start() {
-    probe_start watch watch "$1" 30 || fail "the watcher ended"
+    # shellcheck disable=SC2086
+    probe_start watch watch "$1" 30 ${2:-} || fail "the watcher ended"
     watch_pid=$probe_pid
 }
 
@@ -323,7 +424,12 @@ watch_end() { # WxH
         return
     fi
     order=$(grep -v ready "$out_dir/watch.txt" | tr '\n' ' ')
-    [ "$order" = "unmap screen $1 " ] || fail "events in the order: $order (the window must go first, then the screen $1)"
+    case "$order" in
+    "unmap screen $1 ") ;;
+    "unmap screen "*" screen $1 ")
+        [ -n "$lab7_wine" ] || fail "events in the order: $order (one screen change expected)" ;;
+    *) fail "events in the order: $order (the window must go first, then the screen $1)" ;;
+    esac
     note "the window went, then the display was set back to $1"
 }
 

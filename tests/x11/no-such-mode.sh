@@ -46,7 +46,8 @@ lab7_start
 lab7_window
 # shellcheck disable=SC2086
 expect_outer "$win" $at
-[ "$cw"x"$ch" = 1220x830 ] || fail "the window itself is ${cw}x$ch"
+# shellcheck disable=SC2086
+expect_bare_window $at
 expect_size "with the window up"
 screenshot "shown-$1"
 

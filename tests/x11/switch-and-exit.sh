@@ -1,7 +1,7 @@
 #!/bin/sh
 # One monitor at 1920x1080, no window manager: the program switches to
-# 1600x900 (the 60 Hz mode, as the current refresh rate, not the 75 Hz one
-# listed first), shows its 1220x830 window at 190,35, and "выход" on the
+# 1600x900 (on Linux the 60 Hz mode, as the current refresh rate, not the
+# 75 Hz one listed first; under wine the system's choice), shows its 1220x830 window at 190,35, and "выход" on the
 # title page ends it with status 0; the display is set back to 1920x1080
 # only after the window has gone. It runs in a Wayland desktop's environment
 # and still uses X11, where the toolkit's Wayland plugin is installed too.
@@ -21,13 +21,19 @@ lab7_window
 plugins=$(awk '$6 ~ /\/platforms\/lib[^\/]*\.so$/ {print $6}' "/proc/$lab7_pid/maps" | sort -u)
 [ "$plugins" = "${wayland_plugin%/*}/libqxcb.so" ] || fail "platform plugins loaded: $plugins"
 expect_crtc DUMMY0 1600x900+0+0 "while the window is up"
-[ "$(mode_name DUMMY0)" = 1600x900 ] || fail "mode $(mode_name DUMMY0), not the 60 Hz 1600x900"
+if [ -n "$lab7_wine" ]; then
+    # The request names no refresh rate: the system chooses (wine takes the
+    # first 1600x900 mode listed, 75 Hz here).
+    note "wine chose the mode $(mode_name DUMMY0)"
+else
+    [ "$(mode_name DUMMY0)" = 1600x900 ] || fail "mode $(mode_name DUMMY0), not the 60 Hz 1600x900"
+fi
 expect_screen 1600x900 "while the window is up"
 expect_outer "$win" 190 35
-[ "$cx,$cy,$cw,$ch" = "190,35,1220,830" ] || fail "without a window manager the window itself is 1220x830 at 190,35"
+expect_bare_window 190 35
 screenshot switched
 
-watch_start "$win"
+watch_start "$win" 1920x1080
 click "$win" $button_x $exit_button_y
 lab7_expect_exit0 20
 watch_end 1920x1080

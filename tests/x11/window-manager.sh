@@ -37,7 +37,7 @@ marker_sum=$(region_sum $((cx + 999)) $((cy + 620)) 10 25) || exit 1
 xdotool key Tab space
 wait_change $((cx + 999)) $((cy + 620)) 10 25 "$marker_sum" 10 ||
     fail "Tab and Space from the first focus did not press \"ход работы\""
-watch_start "$win"
+watch_start "$win" 1920x1080
 xdotool key alt+F4
 lab7_expect_exit0 20
 watch_end 1920x1080
@@ -47,7 +47,7 @@ note "the close box"
 lab7_start
 lab7_window
 frame_check "$win"
-watch_start "$win"
+watch_start "$win" 1920x1080
 # openbox puts the close box at the right end of the caption bar.
 pointer_click $((fx + fw - 12)) $((fy + 10))
 lab7_expect_exit0 20

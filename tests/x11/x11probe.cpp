@@ -21,12 +21,13 @@
 //   x11probe first X Y W H RRGGBB    "DX DY": where in that part of the root,
 //                                    row by row, the colour first shows;
 //                                    status 1 where it does not
-//   x11probe watch WIN SECONDS       print "ready", then, in the order the
+//   x11probe watch WIN SECONDS [WxH] print "ready", then, in the order the
 //                                    server sends them, "unmap" when WIN or its
 //                                    frame disappears and "screen WxH" for
-//                                    every screen size change; ends after
-//                                    the first screen change following an
-//                                    unmap, or after SECONDS
+//                                    every screen change; ends after the
+//                                    first screen change following an unmap
+//                                    (to WxH where that is given), or after
+//                                    SECONDS
 //   x11probe paints WIN SECONDS      print "ready", then, once WIN or its
 //                                    frame disappears, "painted N": how many
 //                                    times the window was drawn into
@@ -62,7 +63,7 @@ int usage() {
         "usage: x11probe find CLASS SECONDS [PID] | settle WIN W H SECONDS [X Y] | geometry WIN | "
         "delete "
         "WIN |"
-        " pixel X Y | wait-pixel X Y RRGGBB SECONDS | checksum WIN [X Y W H] | watch WIN SECONDS |"
+        " pixel X Y | wait-pixel X Y RRGGBB SECONDS | checksum WIN [X Y W H] | watch WIN SECONDS [WxH] |"
         " paints WIN SECONDS | count X Y W H RRGGBB | first X Y W H RRGGBB\n",
         stderr);
     return 2;
@@ -402,7 +403,7 @@ int cmdFirst(char** area, const char* colour) {
     return 1;
 }
 
-int cmdWatch(const char* win, const char* seconds) {
+int cmdWatch(const char* win, const char* seconds, const char* size) {
     const Connection c;
     if (!c.dpy)
         return 1;
@@ -436,8 +437,9 @@ int cmdWatch(const char* win, const char* seconds) {
                 }
             } else if (e.type == rrEvent + RRScreenChangeNotify) {
                 const auto* s = reinterpret_cast<XRRScreenChangeNotifyEvent*>(&e);
-                std::printf("screen %dx%d\n", s->width, s->height);
-                if (unmapped) {
+                const std::string now = std::to_string(s->width) + "x" + std::to_string(s->height);
+                std::printf("screen %s\n", now.c_str());
+                if (unmapped && (!size || now == size)) {
                     std::fflush(stdout);
                     return 0;
                 }
@@ -510,8 +512,8 @@ int main(int argc, char** argv) {
         return cmdWaitPixel(argv[2], argv[3], argv[4], argv[5]);
     if (cmd == "checksum" && (argc == 3 || argc == 7))
         return cmdChecksum(argv[2], argc == 7 ? argv + 3 : nullptr);
-    if (cmd == "watch" && argc == 4)
-        return cmdWatch(argv[2], argv[3]);
+    if (cmd == "watch" && (argc == 4 || argc == 5))
+        return cmdWatch(argv[2], argv[3], argc == 5 ? argv[4] : nullptr);
     if (cmd == "count" && argc == 7)
         return cmdCount(argv + 2, argv[6]);
     if (cmd == "first" && argc == 7)
