@@ -5,9 +5,9 @@
 # and the ruler's line (a second click during an animation does nothing);
 # the graph; the seven answers typed (full stops become commas, letters and
 # a second comma are dropped, Ctrl+V, Ctrl+Z, Ctrl+K, Ctrl+U do nothing, one
-# answer comes by a middle-click paste); a check with one error, then with
-# none; "завершить" back to the start with the fields empty but still
-# green; "сброс"; the close message.
+# answer comes by a middle-click paste, typed under wine); a check with one
+# error, then with none; "завершить" back to the start with the fields empty
+# but still green; "сброс"; the close message.
 . "$(dirname "$0")/lib.sh"
 
 x11_start normal
@@ -106,11 +106,17 @@ screenshot graph
 
 # The answers, typed. "50" is typed into the first field, selected with
 # Shift+Home (the X selection) and pasted into the stiffness field with
-# the middle button.
+# the middle button. (Windows has no X selection: under wine it is typed
+# into the stiffness field.)
 page_click $field_x $f1_y
 xdotool type --delay 30 "50"
-xdotool key shift+Home
-page_click $field_x $uprug_y 2
+if [ -n "$lab7_wine" ]; then
+    page_click $field_x $uprug_y
+    xdotool type --delay 30 "50"
+else
+    xdotool key shift+Home
+    page_click $field_x $uprug_y 2
+fi
 page_click $field_x $l1_y
 xdotool type --delay 30 "0.02"
 xdotool key Return Escape

@@ -1,8 +1,8 @@
 #!/bin/sh
 # One monitor at 1920x1080, no window manager: the program switches to
 # 1600x900 (on Linux the 60 Hz mode, as the current refresh rate, not the
-# 75 Hz one listed first; under wine the system's choice), shows its 1220x830 window at 190,35, and "выход" on the
-# title page ends it with status 0; the display is set back to 1920x1080
+# 75 Hz one listed first; under wine the system's choice), shows its
+# 1220x830 window at 190,35, and "выход" on the title page ends it with status 0; the display is set back to 1920x1080
 # only after the window has gone. It runs in a Wayland desktop's environment
 # and still uses X11, where the toolkit's Wayland plugin is installed too.
 . "$(dirname "$0")/lib.sh"
@@ -18,8 +18,11 @@ expect_crtc DUMMY0 1920x1080+0+0 "before the start"
 
 lab7_start
 lab7_window
-plugins=$(awk '$6 ~ /\/platforms\/lib[^\/]*\.so$/ {print $6}' "/proc/$lab7_pid/maps" | sort -u)
-[ "$plugins" = "${wayland_plugin%/*}/libqxcb.so" ] || fail "platform plugins loaded: $plugins"
+# (The Windows program carries its one platform plugin inside.)
+if [ -z "$lab7_wine" ]; then
+    plugins=$(awk '$6 ~ /\/platforms\/lib[^\/]*\.so$/ {print $6}' "/proc/$lab7_pid/maps" | sort -u)
+    [ "$plugins" = "${wayland_plugin%/*}/libqxcb.so" ] || fail "platform plugins loaded: $plugins"
+fi
 expect_crtc DUMMY0 1600x900+0+0 "while the window is up"
 if [ -n "$lab7_wine" ]; then
     # The request names no refresh rate: the system chooses (wine takes the
