@@ -33,7 +33,7 @@ for way in "$@"; do
     else
         focus "$win"
     fi
-    geometry "$win"
+    expect_outer "$win" 190 35
     click "$win" $button_x $experiment_button_y
     bench_shown
 

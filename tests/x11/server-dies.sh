@@ -25,7 +25,7 @@ for row in "$@"; do
     lab7_window
     lab7_guardian
     if [ "$row" = animation-kill ]; then
-        geometry "$win"
+        expect_outer "$win" 190 35
         click "$win" $button_x 674 # "задание"
         bench_shown
         first_weight
