@@ -1,6 +1,7 @@
 #include "Launch.h"
 
 #include <QDir>
+#include <QFile>
 #include <QString>
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
-#include <iterator>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -284,8 +284,13 @@ std::vector<int> childrenOf(int pid) {
         const int other = entry.toInt(&number);
         if (!number)
             continue;
-        std::ifstream stat("/proc/" + entry.toStdString() + "/stat");
-        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        // Read through QFile: a process that ends between the open and the
+        // read makes the read fail (ESRCH), which a stream buffer iterator
+        // would throw out of.
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const std::string text = stat.readAll().toStdString();
         const size_t close = text.rfind(')');
         int parent = 0;
         if (close != std::string::npos &&
