@@ -271,11 +271,11 @@ start_on() { # number profile -> 0 up, 2 display taken, 1 failed
     pid=$!
     echo $pid >"$dir/xorg.pid"
     # Up to 20 s for the server to answer, unless it ends first.
-    if ! poll 200 answers_or_ended "$n" "$pid"; then
+    if ! poll 200 server_state "$n" "$pid"; then
         stop_pid "$dir/xorg.pid"
         return 1
     fi
-    if answers "$n"; then
+    if [ "$state" = up ]; then
         arrange "$n" "$prof" && return 0
         stop_pid "$dir/xorg.pid"
         return 1
@@ -287,8 +287,15 @@ start_on() { # number profile -> 0 up, 2 display taken, 1 failed
     return 1
 }
 
-answers_or_ended() { # number pid
-    answers "$1" || ! alive "$2"
+# server_state N PID: sets state to "up" where :N answers, else to "ended"
+# where the server PID has ended; fails while neither is so.
+server_state() {
+    if answers "$1"; then
+        state=up
+        return 0
+    fi
+    alive "$2" && return 1
+    state=ended
 }
 
 # why_not N: the server's own last word on failing, and where its log is.
@@ -390,16 +397,19 @@ cmd_wm() {
     DISPLAY=":$n" openbox --sm-disable >"$dir/wm.log" 2>&1 </dev/null &
     echo $! >"$dir/wm.pid"
     # Up to 10 s for openbox to manage windows, unless it ends first.
-    poll 100 wm_up_or_ended "$n" "$(cat "$dir/wm.pid")" || die "openbox did not come up on :$n"
-    wm_up "$n" || die "openbox ended (see $dir/wm.log)"
+    poll 100 wm_state "$n" "$(cat "$dir/wm.pid")" || die "openbox did not come up on :$n"
+    [ "$state" = up ] || die "openbox ended (see $dir/wm.log)"
 }
 
-wm_up() { # number
-    xprop -display ":$1" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-
-wm_up_or_ended() { # number pid
-    wm_up "$1" || ! alive "$2"
+# wm_state N PID: sets state to "up" where a window manager runs on :N,
+# else to "ended" where openbox PID has ended; fails while neither is so.
+wm_state() {
+    if xprop -display ":$1" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        state=up
+        return 0
+    fi
+    alive "$2" && return 1
+    state=ended
 }
 
 case "${1:-}" in
