@@ -3,22 +3,41 @@
 # Safe to run again: only what is missing is installed.
 set -eu
 
-# file: CPack's Debian generator reads the built files' types with it.
+here=$(cd "$(dirname "$0")/.." && pwd)
+
+# The build packages are the Build-Depends of debian/control, one list for
+# the Debian package and for every other build, with build-essential (the
+# compiler and make), which Debian takes for granted. Versions, architecture
+# and profile restrictions are dropped and the first of alternatives taken;
+# debhelper-compat is provided by the debhelper package.
+build_depends() {
+  awk '/^$/ { exit }
+       /^Build-Depends:/ { on = 1; sub(/^Build-Depends:/, ""); print; next }
+       on && /^[ \t]/ { print; next }
+       { on = 0 }' "$here/debian/control" |
+    tr ',' '\n' | sed -e 's/|.*//' -e 's/[[(<].*//' -e 's/[[:space:]]//g' |
+    sed -e '/^$/d' -e 's/^debhelper-compat$/debhelper/'
+}
+BUILD_PKGS="build-essential $(build_depends | tr '\n' ' ')"
+
 # fonts-dejavu-core: openbox draws its captions in DejaVu, and the height of
 # the frame it puts round the window follows the caption's font.
+# fonts-liberation: the Liberation 1 faces, which the built-in Liberation 2
+# faces must override in the font test.
 # qt6-wayland: the tests show that the program uses X11 also where the
-# toolkit could start on Wayland.
+# toolkit could start on Wayland; weston and xwayland: a Wayland desktop.
+# lintian: the Debian package's check; reuse: the licences' check.
 # dbus-daemon, dbus-bin, at-spi2-core, python3-pyatspi: a session bus, the
 # accessibility bus with its registry, and the AT-SPI client that reads and
 # works the program as a screen reader does.
 # gdb: a real-display test prints the stacks of a program that does not end.
-BUILD_PKGS="cmake g++ make pkg-config qt6-base-dev libfontconfig-dev libgif-dev libjpeg-dev libxrandr-dev libx11-dev fonts-liberation2 file"
-TEST_PKGS="fonts-dejavu-core qt6-wayland gdb libxdamage-dev xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils xdotool openbox x11-utils imagemagick xauth desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 dbus-daemon dbus-bin at-spi2-core python3-pyatspi"
+TEST_PKGS="fonts-dejavu-core fonts-liberation qt6-wayland gdb weston xwayland reuse libxdamage-dev xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils xdotool openbox x11-utils imagemagick xauth desktop-file-utils appstream dpkg-dev lintian man-db g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 dbus-daemon dbus-bin at-spi2-core python3-pyatspi"
 
 case "${1:-build}" in
   build) PKGS="$BUILD_PKGS" ;;
   test) PKGS="$BUILD_PKGS $TEST_PKGS" ;;
-  *) echo "usage: $0 [build|test]" >&2; exit 2 ;;
+  list-build) printf '%s\n' $BUILD_PKGS; exit 0 ;;
+  *) echo "usage: $0 [build|test|list-build]" >&2; exit 2 ;;
 esac
 
 missing=""
