@@ -20,9 +20,10 @@
 #       Set Xft.dpi (e.g. 120, 192) in the root window's resources, as a
 #       desktop's DPI setting does; programs started afterwards see it.
 #   scripts/xorg-dummy.sh wm N|:N
-#       Start openbox and wait until it manages windows (frame margins
-#       left/top/right/bottom 1/20/1/1; Alt+F4 closes; its close box sits
-#       12 px left of the frame's right edge, 10 px below its top).
+#       Start openbox and wait until it manages windows and has its key
+#       bindings (frame margins left/top/right/bottom 1/20/1/1; Alt+F4
+#       closes; its close box sits 12 px left of the frame's right edge,
+#       10 px below its top).
 #   scripts/xorg-dummy.sh dir N|:N      print the server's work directory
 #   scripts/xorg-dummy.sh profiles      list the profiles
 #
@@ -394,17 +395,24 @@ cmd_wm() {
     [ -d "$dir" ] || die "no server of this script on :$n"
     command -v openbox >/dev/null 2>&1 || skip "openbox is not installed"
     if [ -f "$(cookie_file "$n")" ]; then XAUTHORITY="$(cookie_file "$n")"; export XAUTHORITY; fi
-    DISPLAY=":$n" openbox --sm-disable >"$dir/wm.log" 2>&1 </dev/null &
+    # openbox announces itself on the root (_NET_SUPPORTING_WM_CHECK) as it
+    # begins, long before it has grabbed its keys (Alt+F4) and taken the
+    # windows already there; its --startup command runs only once all that
+    # is done.
+    rm -f "$dir/wm.ready"
+    DISPLAY=":$n" openbox --sm-disable --startup "touch $dir/wm.ready" >"$dir/wm.log" 2>&1 </dev/null &
     echo $! >"$dir/wm.pid"
-    # Up to 10 s for openbox to manage windows, unless it ends first.
-    poll 100 wm_state "$n" "$(cat "$dir/wm.pid")" || die "openbox did not come up on :$n"
+    # Up to 20 s (as for the server) for openbox to be running, unless it
+    # ends first.
+    poll 200 wm_state "$n" "$(cat "$dir/wm.pid")" || die "openbox did not come up on :$n"
     [ "$state" = up ] || die "openbox ended (see $dir/wm.log)"
 }
 
-# wm_state N PID: sets state to "up" where a window manager runs on :N,
-# else to "ended" where openbox PID has ended; fails while neither is so.
+# wm_state N PID: sets state to "up" once openbox on :N has finished
+# starting (its --startup command has run), else to "ended" where openbox
+# PID has ended; fails while neither is so.
 wm_state() {
-    if xprop -display ":$1" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    if [ -e "$(workdir "$1")/wm.ready" ]; then
         state=up
         return 0
     fi
