@@ -6,9 +6,9 @@
 ; Start-menu entry and an entry in the system's list of programs; "/S"
 ; installs and uninstalls without a question, for a whole classroom.
 
-Unicode true
+; A 64-bit installer for the 64-bit program.
+Target amd64-unicode
 !include "MUI2.nsh"
-!include "x64.nsh"
 
 !define APP "lab7"
 !define TITLE "Лабораторные работы, 7 класс"
@@ -40,10 +40,6 @@ VIAddVersionKey /LANG=${LANG_RUSSIAN} "LegalCopyright" "lab7 developers"
 Function .onInit
   ; A 64-bit program: its files and registry entries in the 64-bit views.
   SetRegView 64
-  ${IfNot} ${RunningX64}
-    MessageBox MB_ICONSTOP "Программа работает только в 64-разрядной Windows." /SD IDOK
-    Abort
-  ${EndIf}
 FunctionEnd
 
 Function un.onInit

@@ -120,21 +120,27 @@ wine_begin() {
     done
 }
 
-# wine_end: ends the last run's wine server and every wine process of its
-# prefix, and waits until they have gone.
-wine_end() {
+# wine_stop: ends the last run's wine server and every wine process of its
+# prefix, and waits until they have gone; wine_end also removes the prefix.
+wine_stop() {
     [ -n "$wine_prefix" ] || return 0
     WINEPREFIX=$wine_prefix "$WINESERVER" -k 2>/dev/null
     WINEPREFIX=$wine_prefix "$WINESERVER" -w 2>/dev/null
+    return 0
+}
+wine_end() {
+    [ -n "$wine_prefix" ] || return 0
+    wine_stop
     rm -rf "$wine_prefix"
     wine_prefix=""
 }
 
 # lab7_start: the program in the background; its stderr goes to lab7.err.
-# Under wine the process started is the Windows program's own.
+# Under wine the process started is the Windows program's own, in a fresh
+# prefix (in the one begun already where wine_keep is set).
 lab7_start() {
     if [ -n "$lab7_wine" ]; then
-        wine_begin
+        [ -n "${wine_keep:-}" ] && [ -n "$wine_prefix" ] || wine_begin
         WINEPREFIX=$wine_prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
             "$WINE" "$LAB7" 2>"$out_dir/lab7.err" &
     else
@@ -174,7 +180,7 @@ lab7_wait() {
     wait "$lab7_pid"
     lab7_status=$?
     lab7_pid=""
-    wine_end
+    wine_stop
 }
 
 # lab7_expect_exit0 SECONDS: it ends, with status 0 and nothing on stderr
