@@ -422,14 +422,23 @@ watch_start() {
 watch_end() { # WxH
     w=$watch_pid
     watch_pid=""
+    # What counts as the window's going: its frame's disappearance; under
+    # wine, which leaves the frame to the window manager and cannot see it,
+    # the unmapping of the program's own X window (the window manager
+    # withdraws its frame afterwards, in its own time).
     wait "$w" || fail "no screen change after the window had gone: $(tr '\n' ' ' <"$out_dir/watch.txt")"
+    if [ -n "$lab7_wine" ] && grep -q '^client-unmap$' "$out_dir/watch.txt"; then
+        grep -v -e '^ready$' -e '^unmap$' "$out_dir/watch.txt" | sed 's/^client-unmap$/unmap/' >"$out_dir/order.txt"
+    else
+        grep -v -e '^ready$' -e '^client-unmap$' "$out_dir/watch.txt" >"$out_dir/order.txt"
+    fi
     if [ "$1" = - ]; then
-        order=$(grep -v ready "$out_dir/watch.txt" | cut -d' ' -f1 | tr '\n' ' ')
+        order=$(cut -d' ' -f1 "$out_dir/order.txt" | tr '\n' ' ')
         [ "$order" = "unmap screen " ] || fail "events in the order: $order (the window must go first)"
         note "the window went, then the display changed"
         return
     fi
-    order=$(grep -v ready "$out_dir/watch.txt" | tr '\n' ' ')
+    order=$(tr '\n' ' ' <"$out_dir/order.txt")
     case "$order" in
     "unmap screen $1 ") ;;
     "unmap screen "*" screen $1 ")

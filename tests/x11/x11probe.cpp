@@ -23,11 +23,12 @@
 //                                    status 1 where it does not
 //   x11probe watch WIN SECONDS [WxH] print "ready", then, in the order the
 //                                    server sends them, "unmap" when WIN or its
-//                                    frame disappears and "screen WxH" for
-//                                    every screen change; ends after the
-//                                    first screen change following an unmap
-//                                    (to WxH where that is given), or after
-//                                    SECONDS
+//                                    frame disappears ("client-unmap" first
+//                                    for WIN under a window manager) and
+//                                    "screen WxH" for every screen change;
+//                                    ends after the first screen change
+//                                    following either unmap (to WxH where
+//                                    that is given), or after SECONDS
 //   x11probe paints WIN SECONDS      print "ready", then, once WIN or its
 //                                    frame disappears, "painted N": how many
 //                                    times the window was drawn into
@@ -63,7 +64,8 @@ int usage() {
         "usage: x11probe find CLASS SECONDS [PID] | settle WIN W H SECONDS [X Y] | geometry WIN | "
         "delete "
         "WIN |"
-        " pixel X Y | wait-pixel X Y RRGGBB SECONDS | checksum WIN [X Y W H] | watch WIN SECONDS [WxH] |"
+        " pixel X Y | wait-pixel X Y RRGGBB SECONDS | checksum WIN [X Y W H] | watch WIN SECONDS "
+        "[WxH] |"
         " paints WIN SECONDS | count X Y W H RRGGBB | first X Y W H RRGGBB\n",
         stderr);
     return 2;
@@ -421,25 +423,30 @@ int cmdWatch(const char* win, const char* seconds, const char* size) {
     std::fflush(stdout);
     const auto end = deadline(seconds);
     bool unmapped = false;
+    bool clientUnmapped = false;
     while (Clock::now() < end) {
         while (XPending(c.dpy)) {
             XEvent e;
             XNextEvent(c.dpy, &e);
-            if ((e.type == UnmapNotify || e.type == DestroyNotify) && !unmapped &&
+            if ((e.type == UnmapNotify || e.type == DestroyNotify) &&
                 (e.xany.window == frame || e.xany.window == w)) {
-                // Only the frame's own disappearance counts under a window
-                // manager: the client is unmapped before its frame.
+                // The frame's own disappearance is "unmap"; under a window
+                // manager the client, unmapped before its frame, is
+                // "client-unmap".
                 const Window gone =
                     e.type == UnmapNotify ? e.xunmap.window : e.xdestroywindow.window;
-                if (gone == frame) {
+                if (gone == frame && !unmapped) {
                     unmapped = true;
                     std::printf("unmap\n");
+                } else if (gone == w && frame != w && !clientUnmapped) {
+                    clientUnmapped = true;
+                    std::printf("client-unmap\n");
                 }
             } else if (e.type == rrEvent + RRScreenChangeNotify) {
                 const auto* s = reinterpret_cast<XRRScreenChangeNotifyEvent*>(&e);
                 const std::string now = std::to_string(s->width) + "x" + std::to_string(s->height);
                 std::printf("screen %s\n", now.c_str());
-                if (unmapped && (!size || now == size)) {
+                if ((unmapped || clientUnmapped) && (!size || now == size)) {
                     std::fflush(stdout);
                     return 0;
                 }
