@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 lab7 maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One list of build packages: scripts/deps.sh installs exactly the
 # Build-Depends of debian/control (read by dpkg's own parser here) and
 # build-essential, and everything in it is installed on this machine, as

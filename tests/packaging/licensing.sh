@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 lab7 maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The licences: every file of the source has its licence and copyright stated
 # (REUSE: SPDX headers, or .reuse/dep5 for the files that cannot carry one),
 # every licence named has its text in LICENSES/, LICENSE is the program's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 lab7 maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The faces the layout is set in where the named ones are missing: the very
 // font files built into the program, whatever other versions of the same
 // families the system has installed.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 lab7 maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Wayland desktop, as Debian 12's GNOME session is one: a headless weston
 # with Xwayland, the program started with the session's environment
 # (WAYLAND_DISPLAY, XDG_SESSION_TYPE=wayland, the Qt Wayland plugin
