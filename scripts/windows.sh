@@ -2,7 +2,8 @@
 # Builds the Windows program on Debian 12 and packs it two ways:
 #
 #   OUT/lab7.exe           the program: one self-contained 64-bit GUI file
-#   OUT/lab7-windows.zip   the portable form: just lab7.exe, runs from anywhere
+#   OUT/lab7-windows.zip   the portable form: lab7.exe, runs from anywhere,
+#                          with the licence notices beside it
 #   OUT/lab7-setup.exe     the installer (NSIS): Program Files, Start menu,
 #                          the list of programs; "/S" for a silent install
 #
@@ -55,7 +56,8 @@ cmake -S "$here" -B "$tree" -G Ninja \
 cmake --build "$tree" -j "$jobs" --target lab7 >&2
 
 mkdir -p "$out"
-rm -f "$out/lab7.exe" "$out/lab7-windows.zip" "$out/lab7-setup.exe"
+rm -f "$out/lab7.exe" "$out/lab7-windows.zip" "$out/lab7-setup.exe" \
+    "$out/LICENSE.txt" "$out/fonts-copyright.txt" "$out/OFL-1.1.txt"
 $triple-strip -o "$out/lab7.exe" "$tree/lab7.exe"
 
 # Only the system's own DLLs may be imported.
@@ -67,12 +69,19 @@ for dll in $imports; do
     esac
 done
 
-(cd "$out" && cmake -E tar cf lab7-windows.zip --format=zip lab7.exe)
+# The licences go with the program in both forms: the program's own (GPL)
+# and the built-in fonts' notice and licence (OFL).
+notices="LICENSE.txt fonts-copyright.txt OFL-1.1.txt"
+cp "$here/LICENSE" "$out/LICENSE.txt"
+cp "$here/assets/fonts-copyright.txt" "$out/fonts-copyright.txt"
+cp "$here/LICENSES/OFL-1.1.txt" "$out/OFL-1.1.txt"
+# shellcheck disable=SC2086
+(cd "$out" && cmake -E tar cf lab7-windows.zip --format=zip lab7.exe $notices)
 
 version=$(sed -n 's/^project(lab7 VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLists.txt")
 size_kb=$((($(stat -c %s "$out/lab7.exe") + 1023) / 1024))
 makensis -V2 -INPUTCHARSET UTF8 \
-    -DEXE="$out/lab7.exe" -DICON="$tree/assets/art/lab7.ico" \
+    -DEXE="$out/lab7.exe" -DNOTICES="$out" -DICON="$tree/assets/art/lab7.ico" \
     -DVERSION="$version" -DSIZE_KB="$size_kb" -DOUTFILE="$out/lab7-setup.exe" \
     "$here/packaging/windows/lab7.nsi" >&2
 

@@ -1,6 +1,6 @@
 ; The lab7 installer for Windows, made with NSIS (makensis, Debian package
 ; nsis) by scripts/windows.sh:
-;   makensis -DEXE=path\to\lab7.exe -DICON=lab7.ico -DVERSION=1.0.0
+;   makensis -DEXE=path\to\lab7.exe -DNOTICES=folder -DICON=lab7.ico -DVERSION=1.0.0
 ;            -DOUTFILE=lab7-setup.exe lab7.nsi
 ; Installs for every user of the machine under Program Files, with a
 ; Start-menu entry and an entry in the system's list of programs; "/S"
@@ -50,6 +50,10 @@ Section "lab7"
   SetShellVarContext all
   SetOutPath "$INSTDIR"
   File "/oname=lab7.exe" "${EXE}"
+  ; The program's licence and the built-in fonts' notice and licence.
+  File "${NOTICES}\LICENSE.txt"
+  File "${NOTICES}\fonts-copyright.txt"
+  File "${NOTICES}\OFL-1.1.txt"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortCut "$SMPROGRAMS\${TITLE}.lnk" "$INSTDIR\lab7.exe" "" "$INSTDIR\lab7.exe" 0
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${TITLE}"
@@ -68,6 +72,9 @@ Section "Uninstall"
   SetShellVarContext all
   Delete "$SMPROGRAMS\${TITLE}.lnk"
   Delete "$INSTDIR\lab7.exe"
+  Delete "$INSTDIR\LICENSE.txt"
+  Delete "$INSTDIR\fonts-copyright.txt"
+  Delete "$INSTDIR\OFL-1.1.txt"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"

@@ -32,11 +32,11 @@ reg_value() {
         inside && index($0, n "=") == 1 { print substr($0, length(n) + 2); exit }' "$wine_prefix/system.reg"
 }
 
-# The portable zip holds the one program file.
+# The portable zip holds the one program file and the licence notices.
 rm -rf "$out_dir/unzipped"
 mkdir -p "$out_dir/unzipped"
 (cd "$out_dir/unzipped" && cmake -E tar xf "$zip") || fail "cannot unpack $zip"
-[ "$(ls -A "$out_dir/unzipped")" = lab7.exe ] || fail "the zip holds: $(ls -A "$out_dir/unzipped" | tr '\n' ' ')"
+[ "$(LC_ALL=C ls -A "$out_dir/unzipped" | tr '\n' ' ')" = "LICENSE.txt OFL-1.1.txt fonts-copyright.txt lab7.exe " ] || fail "the zip holds: $(ls -A "$out_dir/unzipped" | tr '\n' ' ')"
 cmp -s "$out_dir/unzipped/lab7.exe" "$LAB7" || fail "the zip's lab7.exe is not the program"
 
 wine_do "$setup" /S || fail "the silent install failed"
@@ -44,7 +44,7 @@ wine_stop
 [ -f "$dir/lab7.exe" ] || fail "no $dir/lab7.exe"
 cmp -s "$dir/lab7.exe" "$LAB7" || fail "the installed lab7.exe is not the program"
 [ -f "$dir/uninstall.exe" ] || fail "no uninstaller"
-[ "$(ls "$dir" | tr '\n' ' ')" = "lab7.exe uninstall.exe " ] || fail "installed: $(ls "$dir")"
+[ "$(LC_ALL=C ls "$dir" | tr '\n' ' ')" = "LICENSE.txt OFL-1.1.txt fonts-copyright.txt lab7.exe uninstall.exe " ] || fail "installed: $(ls "$dir")"
 note "installed: $(ls "$dir" | tr '\n' ' ')"
 
 [ -f "$link" ] || fail "no Start-menu entry \"$title\""
