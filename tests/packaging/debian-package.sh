@@ -183,7 +183,7 @@ ok "started as '$exec_line' from the desktop entry; window $window shown: $(xwin
 class=$(xprop -id "$window" WM_CLASS | sed 's/^[^=]*= //')
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [ "$class" = "\"lab7\", \"$wm_class\"" ] || fail "WM_CLASS is $class; the desktop entry's StartupWMClass is $wm_class"
-caption=$(xprop -id "$window" _NET_WM_NAME | sed 's/^[^=]*= //')
+caption=$(LC_ALL=C.UTF-8 xprop -id "$window" _NET_WM_NAME | sed 's/^[^=]*= //')
 [ "$caption" = '"Лабораторные работы, 7 класс"' ] || fail "the window's caption is $caption"
 icon=$(xprop -id "$window" _NET_WM_ICON | head -n 1)
 printf '%s' "$icon" | grep -q 'Icon (32 x 32)' || fail "the window has no 32 x 32 icon: $icon"

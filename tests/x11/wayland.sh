@@ -75,7 +75,7 @@ WAYLAND_DISPLAY=$socket XDG_RUNTIME_DIR=$runtime XDG_SESSION_TYPE=wayland "$LAB7
 lab7_pid=$!
 lab7_window
 geometry "$win"
-caption=$(xprop -id "$win" _NET_WM_NAME | sed 's/^[^=]*= //')
+caption=$(LC_ALL=C.UTF-8 xprop -id "$win" _NET_WM_NAME | sed 's/^[^=]*= //')
 [ "$caption" = '"Лабораторные работы, 7 класс"' ] || fail "the window's caption is $caption"
 plugins=$(awk '$6 ~ /\/platforms\/lib[^\/]*\.so$/ {print $6}' "/proc/$lab7_pid/maps" | sort -u)
 case "$plugins" in
