@@ -69,6 +69,55 @@ QPainterPath halfTurn(const Coil& coil, double from) {
     return path;
 }
 
+// The half turns of one side of the coil (the backs or the fronts): every
+// one has the same shape, only lower by a pitch, so each is drawn once for
+// each quarter-pixel phase of its height into a transparent piece as wide as
+// the picture, and the pieces are put in place. Putting a piece down gives
+// what drawing its wire there gives (painting over is associative), at a
+// fraction of the cost: the bench draws the spring anew at every step.
+class HalfTurns {
+public:
+    HalfTurns(const Coil& coil, int width, double from, double light)
+        : coil_(coil), width_(width), from_(from), light_(light),
+          above_(int(std::ceil(2.0 + coil.wire / 2.0 + tilt))),
+          height_(above_ + int(std::ceil(coil.pitch / 2.0 + tilt + coil.wire / 2.0 + 3.0))) {}
+
+    // The half turn that starts at turn `turn` + the side's start.
+    void put(QPainter& p, int turn) {
+        const double y = inset + coil_.pitch * (turn + from_);
+        int whole = int(std::floor(y));
+        int phase = int(std::lround((y - whole) * phases));
+        if (phase == phases) {
+            phase = 0;
+            ++whole;
+        }
+        QImage& piece = pieces_[phase];
+        if (piece.isNull())
+            piece = draw(phase);
+        p.drawImage(QPoint(0, whole - above_), piece);
+    }
+
+private:
+    static constexpr int phases = 4;
+
+    QImage draw(int phase) const {
+        QImage piece(width_, height_, QImage::Format_ARGB32_Premultiplied);
+        piece.fill(Qt::transparent);
+        QPainter q(&piece);
+        q.setRenderHint(QPainter::Antialiasing, true);
+        const double start = inset + coil_.pitch * from_;
+        drawWire(q, halfTurn(coil_, from_).translated(0.0, above_ + double(phase) / phases - start),
+                 coil_.wire, light_);
+        return piece;
+    }
+
+    const Coil& coil_;
+    int width_;
+    double from_, light_;
+    int above_, height_;
+    QImage pieces_[phases];
+};
+
 } // namespace
 
 QImage drawSpring(QSize size) {
@@ -78,18 +127,20 @@ QImage drawSpring(QSize size) {
         return image;
     const Coil coil(size);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
     // The backs of the turns first, then the fronts over them, so that the
     // turns cross each other the right way.
+    HalfTurns backs(coil, size.width(), 0.5, 0.74);
     for (int i = 0; i < turns; ++i)
-        drawWire(p, halfTurn(coil, i + 0.5), coil.wire, 0.74);
+        backs.put(p, i);
+    p.setRenderHint(QPainter::Antialiasing, true);
     QPainterPath ends(coil.at(0.0));
     ends.lineTo(coil.centre, 1.0);
     ends.moveTo(coil.at(turns));
     ends.lineTo(coil.centre, size.height() - 1.0);
     drawWire(p, ends, coil.wire, 0.9);
+    HalfTurns fronts(coil, size.width(), 0.0, 1.0);
     for (int i = 0; i < turns; ++i)
-        drawWire(p, halfTurn(coil, i), coil.wire, 1.0);
+        fronts.put(p, i);
     p.end();
     return image;
 }
