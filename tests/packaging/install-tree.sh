@@ -59,7 +59,7 @@ done
 [ "$(key Icon)" = lab7 ] || fail "Icon=$(key Icon)"
 [ "$(key StartupWMClass)" = lab7 ] || fail "StartupWMClass=$(key StartupWMClass)"
 [ "$(key Terminal)" = false ] || fail "Terminal=$(key Terminal)"
-# The main categories of the menu specification: exactly one, so that the
+# The desktop menus' main categories: exactly one, so that the
 # program is listed once.
 main=""
 for c in $(key Categories | tr ';' ' '); do
