@@ -3,6 +3,7 @@
 #include "assets/Pictures.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QRawFont>
 #include <QStringList>
 #include <QtEndian>
@@ -11,6 +12,34 @@ namespace ui {
 namespace {
 
 bool g_registered = false;
+
+// The font files built into the program.
+struct BuiltIn {
+    const char* file;
+    const char* family;
+    bool bold;
+    bool italic;
+};
+constexpr BuiltIn builtInFaces[] = {
+    {"LiberationSans-Regular.ttf", "Liberation Sans", false, false},
+    {"LiberationSans-Bold.ttf", "Liberation Sans", true, false},
+    {"LiberationSerif-BoldItalic.ttf", "Liberation Serif", true, true},
+};
+
+// The line heights of the named faces at the sizes the layout uses them,
+// which the built-in faces standing in for them keep.
+struct NamedLine {
+    Face face;
+    int pixelSize;
+    FontStyle style;
+    int height;
+};
+constexpr NamedLine namedLines[] = {
+    {Face::TimesNewRoman, 24, BoldItalic, 28},
+    {Face::Arial, 24, Regular, 27},
+    {Face::Arial, 24, Bold, 27},
+    {Face::ArialUnicodeMs, 16, Regular, 21},
+};
 
 QString namedFamily(Face face) {
     switch (face) {
@@ -90,18 +119,7 @@ void registerBuiltInFonts() {
     if (g_registered)
         return;
     g_registered = true;
-    struct BuiltIn {
-        const char* file;
-        const char* family;
-        bool bold;
-        bool italic;
-    };
-    constexpr BuiltIn faces[] = {
-        {"LiberationSans-Regular.ttf", "Liberation Sans", false, false},
-        {"LiberationSans-Bold.ttf", "Liberation Sans", true, false},
-        {"LiberationSerif-BoldItalic.ttf", "Liberation Serif", true, true},
-    };
-    for (const BuiltIn& face : faces) {
+    for (const BuiltIn& face : builtInFaces) {
         const QByteArray data =
             assets::builtInResource(QStringLiteral("fonts/") + QString::fromLatin1(face.file));
         if (data.isEmpty() ||
@@ -117,7 +135,11 @@ bool usesBuiltInFaces() {
 
 QFont layoutFont(Face face, int pixelSize, FontStyle style) {
     const QString named = namedFamily(face);
-    QFont font(systemHas(named) ? named : builtInFamily(face));
+    QFont font;
+    if (systemHas(named))
+        font.setFamilies({named});
+    else
+        font.setFamilies({builtInFamily(face), named});
     font.setPixelSize(pixelSize);
     font.setBold((style & Bold) != 0);
     font.setItalic((style & Italic) != 0);
@@ -125,6 +147,39 @@ QFont layoutFont(Face face, int pixelSize, FontStyle style) {
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setKerning(false);
     return font;
+}
+
+LineMetrics lineMetrics(const QFont& font) {
+    const QFontMetrics fm(font);
+    LineMetrics own{fm.height(), fm.ascent()};
+    const QStringList families = font.families();
+    if (families.size() < 2 || own.height <= 0)
+        return own;
+    const FontStyle style =
+        FontStyle((font.bold() ? Bold : Regular) | (font.italic() ? Italic : Regular));
+    for (const NamedLine& line : namedLines) {
+        if (families.at(1) != namedFamily(line.face) || font.pixelSize() != line.pixelSize ||
+            style != line.style)
+            continue;
+        const int extra = line.height - own.height;
+        return {line.height, own.ascent + (extra * own.ascent + own.height / 2) / own.height};
+    }
+    return own;
+}
+
+QByteArray deviceWidthTable(const QRawFont& font) {
+    QByteArray own = font.fontTable("hdmx");
+    if (!own.isEmpty())
+        return own;
+    const QByteArray head = font.fontTable("head");
+    if (head.isEmpty())
+        return {};
+    for (const BuiltIn& face : builtInFaces) {
+        const QString file = QStringLiteral("fonts/") + QString::fromLatin1(face.file);
+        if (headTable(assets::builtInResource(file)) == head)
+            return assets::builtInResource(file + QStringLiteral(".hdmx"));
+    }
+    return {};
 }
 
 } // namespace ui

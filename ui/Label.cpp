@@ -11,7 +11,7 @@ namespace ui {
 
 Label::Label(QWidget* parent, const QRect& geometry, const QString& caption, const Options& options)
     : QWidget(parent), caption_(caption), colour_(options.colour), wordWrap_(options.wordWrap),
-      wrapWidth_(geometry.width()), measure_(options.font) {
+      wrapWidth_(geometry.width()), origin_(geometry.topLeft()), measure_(options.font) {
     setFocusPolicy(Qt::NoFocus);
     setFont(options.font); // already measured in it: the font change redoes nothing
     setGeometry(geometry);
@@ -38,7 +38,7 @@ void Label::setColour(const QColor& colour) {
 }
 
 int Label::lineHeight() const {
-    return QFontMetrics(font()).height();
+    return lineMetrics(font()).height;
 }
 
 void Label::changeEvent(QEvent* event) {
@@ -67,18 +67,19 @@ void Label::adjustSize() {
         textRight = std::max(textRight, ink.left() + ink.width());
     }
     textLeft_ = -inkLeft;
-    const int width = wordWrap_ ? wrapWidth_ : textLeft_ + textRight;
-    resize(width, lineHeight() * static_cast<int>(lines_.size()));
+    const int width = textLeft_ + (wordWrap_ ? wrapWidth_ : textRight);
+    setGeometry(origin_.x() - textLeft_, origin_.y(), width,
+                lineHeight() * static_cast<int>(lines_.size()));
 }
 
 void Label::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(colour_);
-    const QFontMetrics fm(font());
-    int y = fm.ascent();
-    for (const QString& line : lines_) {
-        measure_.draw(p, textLeft_, y, line);
-        y += fm.height();
+    const LineMetrics line = lineMetrics(font());
+    int y = line.ascent;
+    for (const QString& text : lines_) {
+        measure_.draw(p, textLeft_, y, text);
+        y += line.height;
     }
 }
 

@@ -12,14 +12,17 @@ namespace ui {
 // A label draws only its text, left-aligned from its top-left corner, over
 // whatever lies beneath. It sizes itself to its text: without word wrap as
 // wide as its longest line, with word wrap keeping its width; in both cases
-// as high as its lines, one font height (ascent + descent) a line. Widths
-// are those of ui::TextMeasure, the same on every machine.
+// as high as its lines, one line of ui::lineMetrics() a line (that of the
+// named face, also where a built-in face stands in for it). Widths are those
+// of ui::TextMeasure, the same on every machine.
 //
-// Glyphs that reach outside their advance (the slanted tails of an italic
-// face, an antialiased last column) are never cut off: a label without word
-// wrap grows to the right over such ink, and where a line's first glyph
-// reaches left of the origin the text is moved right by just that much
-// (textLeft()).
+// The text starts at the label's place in the layout, its top-left corner
+// (textOrigin()), as the Windows text calls draw it. Glyphs that reach
+// outside their advance (the slanted tails of an italic face, an antialiased
+// last column) are never cut off: a label without word wrap grows to the
+// right over such ink, and where a line's first glyph reaches left of the
+// origin the control reaches just that much further left (textLeft()), so
+// that the ink is drawn over the page there while the text keeps its place.
 class Label : public QWidget {
     Q_OBJECT
 public:
@@ -40,8 +43,10 @@ public:
     bool wordWrap() const { return wordWrap_; }
     QStringList lines() const { return lines_; }
     int lineHeight() const;
-    // Where the lines start inside the label: 0 unless a glyph reaches left.
+    // Where the lines start inside the control: 0 unless a glyph reaches left.
     int textLeft() const { return textLeft_; }
+    // The label's top-left corner in the layout, where its text starts.
+    QPoint textOrigin() const { return origin_; }
 
 signals:
     void captionChanged();
@@ -57,6 +62,7 @@ private:
     QColor colour_;
     bool wordWrap_;
     int wrapWidth_;
+    QPoint origin_;
     int textLeft_ = 0;
     QStringList lines_;
     TextMeasure measure_;

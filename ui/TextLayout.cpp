@@ -1,5 +1,8 @@
 #include "ui/TextLayout.h"
 
+#include "ui/DeviceWidths.h"
+#include "ui/Fonts.h"
+
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPainter>
@@ -18,9 +21,15 @@ struct TextMeasure::Face {
         design = raw;
         design.setPixelSize(raw.unitsPerEm());
         pixelsPerUnit = raw.pixelSize() / raw.unitsPerEm();
+        device =
+            DeviceWidths(deviceWidthTable(raw), static_cast<int>(std::lround(raw.pixelSize())));
     }
 
+    // The glyph's device width at the font's size; where the font has none
+    // for this size, its design width rounded to whole pixels.
     int advance(quint32 glyph) {
+        if (const std::optional<int> width = device.width(glyph))
+            return *width;
         const auto known = advances.constFind(glyph);
         if (known != advances.constEnd())
             return *known;
@@ -42,6 +51,7 @@ struct TextMeasure::Face {
     QRawFont raw;    // at the font's pixel size, as it is drawn
     QRawFont design; // at one pixel per design unit
     qreal pixelsPerUnit = 0;
+    DeviceWidths device;
     QHash<quint32, int> advances;
     QHash<quint32, QRectF> inks;
 };

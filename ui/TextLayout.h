@@ -15,13 +15,17 @@ class QPainter;
 namespace ui {
 
 // Lays out and draws one line of text the way the layout was measured: each
-// glyph advances by its design width rounded to whole pixels at the font's
-// size, with no kerning, as the Windows text calls do. The advances thus do
-// not depend on how the rasteriser hints the glyphs (FreeType's interpreter
-// version, the desktop's hinting settings), so a text breaks into the same
-// lines on every machine, and it is drawn exactly as wide as it was measured.
-// A text with a character the face has no glyph for is measured and drawn by
-// Qt's own text layout instead, with font fallback.
+// glyph advances by its device width, the whole-pixel width the font's
+// hinting gives it at the font's size, as the Windows text calls take it from
+// the font's 'hdmx' table (for the built-in faces, which carry none, from the
+// table the build makes from the face's own instructions), with no kerning.
+// The advances thus do not depend on how the machine's rasteriser hints the
+// glyphs (FreeType's interpreter version, the desktop's hinting settings), so
+// a text breaks into the same lines on every machine, and it is drawn exactly
+// as wide as it was measured. A font with no device widths for its size
+// advances by its design widths rounded to whole pixels. A text with a
+// character the face has no glyph for is measured and drawn by Qt's own text
+// layout instead, with font fallback.
 //
 // Every measure of one font shares one face: its raw fonts and what has been
 // learnt of its glyphs (advances, ink boxes), so that a window with dozens

@@ -112,31 +112,40 @@ private slots:
     }
 
     // Labels: left and top fixed, sized to the caption in Times New Roman
-    // 24 px bold italic; the prompt maroon, everything else window text.
+    // 24 px bold italic; the prompt maroon, everything else window text. The
+    // caption's text is as wide as the layout gives it, to a pixel: the
+    // glyphs advance by their device widths. "Жесткость пружины, Н/м" is the
+    // one exception: Liberation Serif's own hinting makes it 288 px, 2 more
+    // than Times New Roman's device widths; its ink still ends clear of the
+    // page's frame (see label18ClearOfTheFrame). One line is 28 px high, as
+    // Times New Roman's is, also where Liberation Serif stands in for it.
     void labels_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QPoint>("topLeft");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("visible");
-        const auto row = [](const char* name, QPoint at, const char* caption, bool visible) {
+        QTest::addColumn<int>("layoutWidth");
+        QTest::addColumn<int>("within"); // px the text's width may differ from the layout's
+        const auto row = [](const char* name, QPoint at, const char* caption, bool visible,
+                            int width, int within = 1) {
             QTest::newRow(name) << QString::fromLatin1(name) << at << QString::fromUtf8(caption)
-                                << visible;
+                                << visible << width << within;
         };
-        row("Lbl_objav", {653, 44}, "записать", false);
-        row("Label17", {701, 444}, "Сила упругости Fупр3, Н ", true);
-        row("Lbl_f3", {805, 480}, "ошибка", false);
-        row("Label15", {805, 522}, "Удлинение l3, м", true);
-        row("Lbl_l3", {805, 558}, "ошибка", false);
-        row("Label18", {693, 592}, "Жесткость пружины, Н/м", true);
-        row("Lbl_uprug", {805, 628}, "ошибка", false);
-        row("Label10", {707, 108}, "Сила упругости Fупр1, Н ", true);
-        row("Lbl_f1", {805, 144}, "ошибка", false);
-        row("Label14", {813, 202}, "Удлинение l1, м", true);
-        row("Lbl_l1", {805, 246}, "ошибка", false);
-        row("Label20", {701, 280}, "Сила упругости Fупр2, Н ", true);
-        row("Lbl_f2", {805, 324}, "ошибка", false);
-        row("Label22", {813, 366}, "Удлинение l2, м", true);
-        row("Lbl_l2", {805, 402}, "ошибка", false);
+        row("Lbl_objav", {653, 44}, "записать", false, 98);
+        row("Label17", {701, 444}, "Сила упругости Fупр3, Н ", true, 276);
+        row("Lbl_f3", {805, 480}, "ошибка", false, 80);
+        row("Label15", {805, 522}, "Удлинение l3, м", true, 168);
+        row("Lbl_l3", {805, 558}, "ошибка", false, 80);
+        row("Label18", {693, 592}, "Жесткость пружины, Н/м", true, 286, 2);
+        row("Lbl_uprug", {805, 628}, "ошибка", false, 80);
+        row("Label10", {707, 108}, "Сила упругости Fупр1, Н ", true, 276);
+        row("Lbl_f1", {805, 144}, "ошибка", false, 80);
+        row("Label14", {813, 202}, "Удлинение l1, м", true, 168);
+        row("Lbl_l1", {805, 246}, "ошибка", false, 80);
+        row("Label20", {701, 280}, "Сила упругости Fупр2, Н ", true, 276);
+        row("Lbl_f2", {805, 324}, "ошибка", false, 80);
+        row("Label22", {813, 366}, "Удлинение l2, м", true, 168);
+        row("Lbl_l2", {805, 402}, "ошибка", false, 80);
     }
 
     void labels() {
@@ -144,19 +153,52 @@ private slots:
         QFETCH(QPoint, topLeft);
         QFETCH(QString, caption);
         QFETCH(bool, visible);
+        QFETCH(int, layoutWidth);
+        QFETCH(int, within);
         FormFixture fx;
         const auto* l = qobject_cast<ui::Label*>(controlNamed(*fx.form, name));
         QVERIFY(l);
-        QCOMPARE(l->pos(), topLeft);
+        QCOMPARE(l->textOrigin(), topLeft);
+        QCOMPARE(l->pos(), topLeft - QPoint(l->textLeft(), 0));
         QCOMPARE(l->caption(), caption);
         QCOMPARE(!l->isHidden(), visible);
         QVERIFY(!l->wordWrap());
         const QFont expected = ui::layoutFont(ui::Face::TimesNewRoman, 24, ui::BoldItalic);
         QVERIFY(sameFont(l->font(), expected));
-        // One line high, as wide as its caption (the control layer sizes it).
-        QCOMPARE(l->height(), QFontMetrics(expected).height());
-        QVERIFY(l->width() >= QFontMetrics(expected).horizontalAdvance(caption));
+        QCOMPARE(l->height(), 28);
+        const int text = ui::TextMeasure(l->font()).advance(caption);
+        QVERIFY2(std::abs(text - layoutWidth) <= within,
+                 qPrintable(QStringLiteral("the caption is %1 px, the layout's %2")
+                                .arg(text)
+                                .arg(layoutWidth)));
+        // The box holds the text and what its glyphs reach beyond it, little more.
+        QVERIFY(l->width() - l->textLeft() >= text);
+        QVERIFY(l->width() <= text + 4);
         QCOMPARE(l->colour(), name == QLatin1String("Lbl_objav") ? ui::clMaroon : ui::clWindowText);
+    }
+
+    // "Жесткость пружины, Н/м" ends inside the page: between its last letter
+    // and the page's right frame line (x 983) the page's white shows.
+    void label18ClearOfTheFrame() {
+        BenchFixture fx;
+        TmainForm& f = fx.f();
+        const QImage page = f.GB2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(page.width(), 985);
+        const QRect rows(0, f.Label18->y(), page.width(), f.Label18->height());
+        const auto white = [&](int x, int y) { return page.pixel(x, y) == ui::clWhite.rgb(); };
+        int lastInk = -1;
+        for (int y = rows.top(); y <= rows.bottom(); ++y)
+            for (int x = f.Label18->x(); x < 983; ++x)
+                if (qGray(page.pixel(x, y)) < 160)
+                    lastInk = std::max(lastInk, x);
+        QVERIFY2(lastInk > 950, qPrintable(QStringLiteral("ink ends at %1").arg(lastInk)));
+        QVERIFY2(lastInk <= 981,
+                 qPrintable(QStringLiteral("ink at %1, next to the frame").arg(lastInk)));
+        for (int y = rows.top(); y <= rows.bottom(); ++y) {
+            for (int x = lastInk + 1; x <= 982; ++x)
+                QVERIFY2(white(x, y), qPrintable(QStringLiteral("%1,%2 not white").arg(x).arg(y)));
+            QVERIFY(!white(983, y));
+        }
     }
 
     void stepButtons_data() {
@@ -280,13 +322,14 @@ private slots:
             QVERIFY(dark > box.height()); // a coil, not an empty box
         }
         clickOn(f.SBtn_graf);
-        QCOMPARE(f.Lbl_objav->x(), 653);
+        QCOMPARE(f.Lbl_objav->textOrigin().x(), 653);
         QVERIFY(f.Img_graf->geometry().right() < f.Lbl_objav->x());
         QCOMPARE(f.Img_graf->geometry().right(), 643);
         typeAnswers(f, {"1"});
         clickOn(f.SBtn_prov);
         QCOMPARE(f.Lbl_objav->caption(), missingPrompt);
-        QCOMPARE(f.Lbl_objav->x(), 653);
+        QCOMPARE(f.Lbl_objav->textOrigin().x(), 653);
+        QVERIFY(f.Img_graf->geometry().right() < f.Lbl_objav->x());
         // With three weights the hanger stays inside the page and the spring
         // inside the dynamometer's slot.
         QCOMPARE(f.Img_gruz->geometry().bottom(), 755);

@@ -5,6 +5,8 @@
 
 #include "PageShot.h"
 
+#include "ui/TextLayout.h"
+
 #include <QApplication>
 #include <QFontInfo>
 #include <QTest>
@@ -230,6 +232,54 @@ private slots:
             QVERIFY(label->geometry().right() <= 976);
     }
 
+    // The one-line labels against the layout's sizes: the text as wide as the
+    // layout gives it, to a pixel, and one line as high as the named face's.
+    // Where Liberation Sans' rounded design widths cannot come that close to
+    // Arial's device widths the row says by how much: "Ход работы" is 2 px
+    // and the goal's first line 3 px wider (Arial's hinting narrows "д",
+    // "б" and other Cyrillic letters at 24 px, which Liberation Sans' does
+    // not; its own instructions widen them instead). The author line is our
+    // own text, which must end inside its layout size of 219 px. "Вопрос 1" to
+    // "Вопрос 4" stay 27 px high, one line of Arial Bold 24 px, where the
+    // layout gives 29.
+    void layoutSizes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("layoutWidth"); // of the longest line
+        QTest::addColumn<int>("within");      // -1: at most the layout's width
+        QTest::addColumn<int>("lineHeight");
+        const auto row = [](const char* name, int width, int within, int line) {
+            QTest::newRow(name) << QString::fromLatin1(name) << width << within << line;
+        };
+        row("Label1", 219, -1, 21);
+        row("Label2", 145, 1, 27);
+        row("Label3", 163, 1, 27);
+        row("Label4", 129, 2, 27);
+        row("Label5", 735, 3, 27);
+        for (const char* name : {"Label40", "Label41", "Label42", "Label43"})
+            row(name, 110, 1, 27);
+    }
+    void layoutSizes() {
+        QFETCH(QString, name);
+        QFETCH(int, layoutWidth);
+        QFETCH(int, within);
+        QFETCH(int, lineHeight);
+        FormFixture fx;
+        const auto* label = qobject_cast<ui::Label*>(controlNamed(*fx.form, name));
+        QVERIFY(label);
+        QCOMPARE(label->lineHeight(), lineHeight);
+        QCOMPARE(label->height(), lineHeight * int(label->lines().size()));
+        const ui::TextMeasure measure(label->font());
+        int widest = 0;
+        for (const QString& line : label->lines())
+            widest = std::max(widest, measure.advance(line));
+        const QString message =
+            QStringLiteral("the text is %1 px, the layout's %2").arg(widest).arg(layoutWidth);
+        if (within < 0)
+            QVERIFY2(label->width() - label->textLeft() <= layoutWidth, qPrintable(message));
+        else
+            QVERIFY2(std::abs(widest - layoutWidth) <= within, qPrintable(message));
+    }
+
     // The formula's letters are Latin, not Cyrillic look-alikes.
     void formulaIsLatin() {
         FormFixture fx;
@@ -431,7 +481,8 @@ private slots:
         QRegion area;
         if (frame.isEmpty()) {
             const QRect captionLine(0, 0, shown->width(), QFontMetrics(shown->font()).height());
-            area = QRegion(box.adjusted(-4, -4, 4, 4)) - captionLine;
+            const QRect insidePageFrame(2, 0, shown->width() - 4, shown->height() - 2);
+            area = (QRegion(box.adjusted(-4, -4, 4, 4)) & insidePageFrame) - captionLine;
         } else {
             QWidget* frameControl = controlNamed(*fx.form, frame);
             area = QRegion(frameControl->geometry().adjusted(1, 1, -1, -1));

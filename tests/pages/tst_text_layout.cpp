@@ -2,12 +2,15 @@
 // break does it, and labels that never cut off a glyph.
 
 #include "ui/Colours.h"
+#include "ui/DeviceWidths.h"
 #include "ui/Fonts.h"
 #include "ui/Label.h"
 #include "ui/TextLayout.h"
 
 #include <QPainter>
+#include <QRawFont>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -111,6 +114,74 @@ private slots:
         QCOMPARE(ui::layoutLines(text, measure, wrap, measure.advance(widthOf) + delta), lines);
     }
 
+    // Device widths read from an 'hdmx' table: the record of the asked size,
+    // and nothing from a table that is not one.
+    void deviceWidths_data() {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<QList<int>>("widths"); // of glyphs 0, 1, 2; -1: none
+        // Two records of three glyphs, each padded to 8 bytes.
+        const auto table = [](quint16 version, quint16 records, quint32 size, QByteArray body) {
+            QByteArray t(8, '\0');
+            qToBigEndian(version, t.data());
+            qToBigEndian(records, t.data() + 2);
+            qToBigEndian(size, t.data() + 4);
+            return t + body;
+        };
+        const QByteArray body = QByteArray::fromHex("0b0c0a0b0c000000"
+                                                    "181a14161a000000");
+        const QByteArray good = table(0, 2, 8, body);
+        QTest::addRow("11 px") << good << 11 << QList<int>{10, 11, 12};
+        QTest::addRow("24 px") << good << 24 << QList<int>{20, 22, 26};
+        QTest::addRow("a size with no record") << good << 16 << QList<int>{-1, -1, -1};
+        QTest::addRow("another version") << table(1, 2, 8, body) << 24 << QList<int>{-1, -1, -1};
+        QTest::addRow("records past the end")
+            << table(0, 3, 8, body) << 24 << QList<int>{20, 22, 26};
+        QTest::addRow("a record cut short")
+            << table(0, 2, 8, body.left(12)) << 24 << QList<int>{-1, -1, -1};
+        QTest::addRow("records larger than the table")
+            << table(0, 1, 4000, body) << 11 << QList<int>{-1, -1, -1};
+        QTest::addRow("no table") << QByteArray() << 24 << QList<int>{-1, -1, -1};
+    }
+    void deviceWidths() {
+        QFETCH(QByteArray, table);
+        QFETCH(int, pixelSize);
+        QFETCH(QList<int>, widths);
+        const ui::DeviceWidths device(table, pixelSize);
+        QCOMPARE(device.isEmpty(), widths.first() < 0);
+        for (int g = 0; g < 3; ++g)
+            QCOMPARE(device.width(quint32(g)).value_or(-1), widths[g]);
+    }
+
+    // The built-in Times New Roman stand-in advances by the device widths the
+    // build made from its hinting (which differ from its design widths
+    // rounded: "т" is 18 px, not 19); the Arial stand-ins carry none and
+    // advance by their design widths rounded.
+    void builtInDeviceWidths() {
+        if (!ui::usesBuiltInFaces())
+            QSKIP("the named faces are installed");
+        const QString text = u("Жесткость пружины, Н/м");
+        const QFont serif = ui::layoutFont(ui::Face::TimesNewRoman, 24, ui::BoldItalic);
+        const QRawFont raw = QRawFont::fromFont(serif);
+        const ui::DeviceWidths device(ui::deviceWidthTable(raw), 24);
+        QVERIFY(!device.isEmpty());
+        int sum = 0;
+        int rounded = 0;
+        QRawFont design = raw;
+        design.setPixelSize(raw.unitsPerEm());
+        for (const quint32 glyph : raw.glyphIndexesForString(text)) {
+            sum += device.width(glyph).value_or(-1000);
+            rounded += int(std::lround(design.advancesForGlyphIndexes({glyph}).first().x() * 24 /
+                                       raw.unitsPerEm()));
+        }
+        QCOMPARE(ui::TextMeasure(serif).advance(text), sum);
+        QVERIFY2(sum < rounded, qPrintable(QStringLiteral("%1, rounded %2").arg(sum).arg(rounded)));
+        for (const ui::FontStyle style : {ui::Regular, ui::Bold})
+            QVERIFY(
+                ui::deviceWidthTable(QRawFont::fromFont(ui::layoutFont(ui::Face::Arial, 24, style)))
+                    .isEmpty());
+    }
+
     // Whatever a glyph reaches outside its advance is still drawn: the label
     // grows to the right, or moves its text right where a glyph reaches left.
     void nothingClipped_data() {
@@ -148,10 +219,11 @@ private slots:
         const int wrapWidth = 240;
         ui::Label label(&parent, {origin, QSize(wrapWidth, 27)}, text,
                         {.font = font, .colour = ui::clBlack, .wordWrap = wrap});
-        const QFontMetrics fm(font);
-        QCOMPARE(label.pos(), origin);
-
-        // The text moves right only as far as its ink reaches left.
+        const ui::LineMetrics metrics = ui::lineMetrics(font);
+        // The text starts where the label is placed; the control reaches
+        // left of it only as far as the text's ink does.
+        QCOMPARE(label.textOrigin(), origin);
+        QCOMPARE(label.pos(), origin - QPoint(label.textLeft(), 0));
         int reachLeft = 0;
         for (const QString& line : label.lines())
             reachLeft = std::min(reachLeft, inkLeft(font, line));
@@ -164,10 +236,10 @@ private slots:
         {
             QPainter p(&free);
             p.setPen(Qt::black);
-            int y = origin.y() + fm.ascent();
-            for (const QString& line : label.lines()) {
-                measure.draw(p, origin.x() + label.textLeft(), y, line);
-                y += fm.height();
+            int y = origin.y() + metrics.ascent;
+            for (const QString& row : label.lines()) {
+                measure.draw(p, origin.x(), y, row);
+                y += metrics.height;
             }
         }
         const QImage shot = parent.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -182,7 +254,7 @@ private slots:
             QVERIFY2(label.width() <= widest + label.textLeft() + 3,
                      qPrintable(QStringLiteral("%1 for %2").arg(label.width()).arg(widest)));
         } else {
-            QCOMPARE(label.width(), wrapWidth);
+            QCOMPARE(label.width() - label.textLeft(), wrapWidth);
         }
     }
 
@@ -230,21 +302,34 @@ private slots:
         QVERIFY(darkness(image) > 0);
     }
 
-    // The measures the layout is drawn in: one line of Arial 24 px is 27 px.
+    // The measures the layout is drawn in: one line of Arial 24 px is 27 px,
+    // of Times New Roman 24 px bold italic 28 px and of "Arial Unicode MS"
+    // 16 px 21 px, also where a built-in face stands in for the named one; the
+    // baseline moves down by a share of the extra space, and the glyphs stay
+    // the font's own.
     void lineHeights_data() {
         QTest::addColumn<QFont>("font");
         QTest::addColumn<int>("height");
         QTest::addRow("arial 24") << arial24() << 27;
         QTest::addRow("arial 24 bold") << ui::layoutFont(ui::Face::Arial, 24, ui::Bold) << 27;
+        QTest::addRow("times new roman 24 bold italic")
+            << ui::layoutFont(ui::Face::TimesNewRoman, 24, ui::BoldItalic) << 28;
+        QTest::addRow("arial unicode ms 16") << ui::layoutFont(ui::Face::ArialUnicodeMs, 16) << 21;
     }
     void lineHeights() {
         QFETCH(QFont, font);
         QFETCH(int, height);
         QWidget parent;
-        ui::Label label(&parent, {0, 0, 100, 10}, u("раз\r\nдва"),
+        ui::Label label(&parent, {0, 0, 300, 10}, u("раз\r\nдва"),
                         {.font = font, .colour = ui::clBlack});
         QCOMPARE(label.lineHeight(), height);
         QCOMPARE(label.height(), 2 * height);
+        const ui::LineMetrics line = ui::lineMetrics(font);
+        const QFontMetrics own(font);
+        QCOMPARE(line.height, height);
+        QVERIFY(line.ascent >= own.ascent());
+        QVERIFY(line.height - line.ascent >= own.descent());
+        QCOMPARE(QFontInfo(label.font()).family(), QFontInfo(font).family());
     }
 };
 
