@@ -31,13 +31,27 @@ shot() { # name
 click() { # x y, in the window's client area
     xdotool mousemove --window "$win" "$1" "$2" click 1
 }
+# enabled X Y: waits until the step button whose caption is centred there
+# shows its caption in black, that is until the step before it has ended.
+enabled() {
+    for _ in $(seq 200); do
+        level=$(import -window root -crop "100x14+$((X + $1 - 50))+$((Y + $2 - 7))" +repage \
+            -colorspace gray -format "%[fx:minima]" info: 2>/dev/null) || level=1
+        awk -v l="$level" 'BEGIN { exit !(l < 0.25) }' && return 0
+        sleep 0.1
+    done
+    echo "screenshots: the step button at $1,$2 was never enabled" >&2
+    exit 1
+}
 
 shot title
 click 1090 634; shot procedure
 click 1090 714; shot questions
 click 1090 674; shot experiment
-for y in 350 382 414; do click 409 "$y"; sleep 1.3; done
-click 409 454; shot experiment-loaded
+click 409 350; enabled 409 382
+click 409 382; enabled 409 414
+click 409 414; enabled 409 454
+click 409 454; enabled 409 486; shot experiment-loaded
 click 928 154; xdotool type --delay 60 "1"
 click 928 256; xdotool type --delay 60 "0.02"
 click 928 334; xdotool type --delay 60 "2"
