@@ -1,8 +1,11 @@
 // lab7-artgen: draws every built-in picture of lab7 and writes it, encoded,
 // into the folder given as the first argument. The second argument is the
-// folder of the Liberation fonts the pictures' lettering is set in.
+// folder of the Liberation fonts the pictures' lettering is set in; the
+// font files named after it get their device widths written beside the
+// pictures, as FILE.hdmx.
 
 #include "Catalogue.h"
+#include "DeviceWidths.h"
 #include "IconSet.h"
 
 #include <QDir>
@@ -15,7 +18,7 @@
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: lab7-artgen OUTPUT_DIR FONT_DIR\n");
+        std::fprintf(stderr, "usage: lab7-artgen OUTPUT_DIR FONT_DIR [FONT_FILE...]\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -44,5 +47,10 @@ int main(int argc, char** argv) {
         }
     }
     failures += artgen::writeIconSet(out);
+    for (int i = 3; i < argc; ++i) {
+        const QString font = QString::fromLocal8Bit(argv[i]);
+        failures += artgen::writeDeviceWidths(fonts.filePath(font),
+                                              out.filePath(font + QStringLiteral(".hdmx")));
+    }
     return failures == 0 ? 0 : 1;
 }
