@@ -3,11 +3,11 @@
 # the window is mapped: the outer size still comes out 1220x830 at 190,35;
 # the window asks for neither minimising nor maximising, and the frame offers
 # no maximise or resize; openbox offers minimising all the same (it does so
-# for every window, on purpose), and its minimise button works: the window
-# goes and comes back as it was, the display stays at 1600x900; once the
-# window manager has activated the window, "заставка" holds the keyboard
-# focus; Alt+F4 and the close box end the program with status 0 and set the
-# display back.
+# for every window, on purpose), and its minimise button works on the Linux
+# program: the window goes and comes back as it was, the display stays at
+# 1600x900; once the window manager has activated the window, "заставка"
+# holds the keyboard focus; Alt+F4 and the close box end the program with
+# status 0 and set the display back.
 . "$(dirname "$0")/lib.sh"
 
 x11_start normal
@@ -77,6 +77,10 @@ lab7_expect_exit0 20
 watch_end 1920x1080
 expect_crtc DUMMY0 1920x1080+0+0 "after the close box"
 
+# The minimise button, for the Linux program. (Under wine the display mode
+# of a minimised window is wine's to handle: it changes the mode again
+# while the window goes and comes back, which this script does not follow.)
+[ -n "$lab7_wine" ] && exit 0
 note "the minimise button"
 lab7_start
 lab7_window
