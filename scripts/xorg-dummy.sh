@@ -6,8 +6,12 @@
 #   scripts/xorg-dummy.sh start N|auto PROFILE
 #       Start a server on display :N (auto: the first free number from
 #       $XORG_DUMMY_FIRST, default 60; use auto wherever tests may run in
-#       parallel), wait until it answers, print its display name (":N") on
-#       stdout. Needs root.
+#       parallel), wait until it is ready, print its display name (":N") on
+#       stdout. Needs root. A number that another X server holds is passed
+#       over, also one of a server in another root on this machine (a
+#       chroot, a container sharing the host's network): clients reach a
+#       server through its socket in the abstract namespace, which all of
+#       them share, although each root has its own /tmp and lock files.
 #   scripts/xorg-dummy.sh stop N|:N [SIGNAL]
 #       Stop the server of :N and its window manager, wait until they have
 #       gone, remove the work directory (kept, renamed, when XORG_DUMMY_KEEP
@@ -127,14 +131,6 @@ poll() {
 # cookie_file N: the Xauthority file of :N's server, if it asks for one.
 cookie_file() { echo "$(workdir "$1")/xauthority"; }
 
-answers() { # does display :$1 answer?
-    if [ -f "$(cookie_file "$1")" ]; then
-        XAUTHORITY="$(cookie_file "$1")" xdpyinfo -display ":$1" >/dev/null 2>&1
-    else
-        xdpyinfo -display ":$1" >/dev/null 2>&1
-    fi
-}
-
 write_config() { # profile file
     profile_facts "$1"
     extensions=""
@@ -236,9 +232,12 @@ claim() {
     mkdir "$dir" 2>/dev/null
 }
 
-# held_elsewhere N: an X server that this script did not start uses :N.
+# held_elsewhere N: an X server that this script did not start uses :N: a
+# live lock file, or a socket of :N in the abstract namespace, where a
+# server of another root listens as well.
 held_elsewhere() {
-    [ -f "/tmp/.X$1-lock" ] && alive "$({ tr -d ' ' <"/tmp/.X$1-lock"; } 2>/dev/null)"
+    [ -f "/tmp/.X$1-lock" ] && alive "$({ tr -d ' ' <"/tmp/.X$1-lock"; } 2>/dev/null)" && return 0
+    grep -q " @/tmp/.X11-unix/X$1\$" /proc/net/unix 2>/dev/null
 }
 
 start_on() { # number profile -> 0 up, 2 display taken, 1 failed
@@ -266,12 +265,16 @@ start_on() { # number profile -> 0 up, 2 display taken, 1 failed
         }
         set -- -auth "$(cookie_file "$n")"
     fi
+    # The server writes its number to the "ready" file once it listens on
+    # :N and has finished starting; a display that merely answers could be
+    # another server's (one of another root that took :N first: ours then
+    # ends, "server already running").
     Xorg ":$n" -noreset -nolisten tcp -novtswitch -sharevts "$@" \
         -config "$dir/xorg.conf" -configdir "$dir" -logfile "$dir/xorg.log" \
-        >"$dir/xorg.out" 2>&1 </dev/null &
+        -displayfd 3 3>"$dir/ready" >"$dir/xorg.out" 2>&1 </dev/null &
     pid=$!
     echo $pid >"$dir/xorg.pid"
-    # Up to 20 s for the server to answer, unless it ends first.
+    # Up to 20 s for the server to be ready, unless it ends first.
     if ! poll 200 server_state "$n" "$pid"; then
         stop_pid "$dir/xorg.pid"
         return 1
@@ -281,17 +284,17 @@ start_on() { # number profile -> 0 up, 2 display taken, 1 failed
         stop_pid "$dir/xorg.pid"
         return 1
     fi
-    if grep -q "already active" "$dir/xorg.out" "$dir/xorg.log" 2>/dev/null; then
+    if grep -q -e "already active" -e "server already running" "$dir/xorg.out" "$dir/xorg.log" 2>/dev/null; then
         rm -rf "$dir"
         return 2
     fi
     return 1
 }
 
-# server_state N PID: sets state to "up" where :N answers, else to "ended"
-# where the server PID has ended; fails while neither is so.
+# server_state N PID: sets state to "up" once the server PID is ready on :N,
+# else to "ended" where it has ended; fails while neither is so.
 server_state() {
-    if answers "$1"; then
+    if [ "$(cat "$(workdir "$1")/ready" 2>/dev/null)" = "$1" ]; then
         state=up
         return 0
     fi
@@ -302,7 +305,7 @@ server_state() {
 # why_not N: the server's own last word on failing, and where its log is.
 why_not() {
     d=$(workdir "$1")
-    last=$(grep -h -e '(EE)' -e 'Fatal' -e 'already active' "$d/xorg.out" 2>/dev/null | grep -v 'Please also check' | grep -v '^(EE) *$' | tail -n 1)
+    last=$(grep -h -e '(EE)' -e 'Fatal' -e 'already active' -e 'already running' "$d/xorg.out" 2>/dev/null | grep -v 'Please also check' | grep -v '^(EE) *$' | tail -n 1)
     echo "${last:+: $last} (see $d/xorg.log)"
 }
 
@@ -314,7 +317,6 @@ cmd_start() {
     command -v Xorg >/dev/null 2>&1 || skip "Xorg is not installed (xserver-xorg-core)"
     [ -e /usr/lib/xorg/modules/drivers/dummy_drv.so ] ||
         skip "the dummy video driver is not installed (xserver-xorg-video-dummy)"
-    command -v xdpyinfo >/dev/null 2>&1 || skip "xdpyinfo is not installed (x11-utils)"
     command -v xrandr >/dev/null 2>&1 || skip "xrandr is not installed (x11-xserver-utils)"
     mkdir -p "$root_dir" /tmp/.X11-unix 2>/dev/null && chmod 1777 /tmp/.X11-unix 2>/dev/null
     if [ "$1" = auto ]; then

@@ -29,8 +29,14 @@ expect_refusal() {
 (unset DISPLAY; expect_refusal "DISPLAY unset") || exit 1
 (DISPLAY=""; export DISPLAY; expect_refusal "DISPLAY empty") || exit 1
 
+# A number no server has: no socket or lock file here, and no socket in the
+# abstract namespace, where a server of another root on this machine (a
+# chroot's) would answer.
 n=250
-while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] ||
+    grep -q " @/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null; do
+    n=$((n + 1))
+done
 (DISPLAY=":$n"; export DISPLAY; expect_refusal "DISPLAY :$n with no server") || exit 1
 (DISPLAY="127.0.0.1:$n"; export DISPLAY; expect_refusal "DISPLAY 127.0.0.1:$n, a TCP port that refuses") || exit 1
 (DISPLAY="nosuchhost.invalid:0"; export DISPLAY; expect_refusal "DISPLAY nosuchhost.invalid:0, no such host") || exit 1
