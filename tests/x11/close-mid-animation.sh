@@ -53,7 +53,12 @@ for way in "$@"; do
         click "$win" $button_x $title_button_y
         click "$win" $button_x $exit_button_y
         click "$win" $button_x $experiment_button_y ;;
-    alt-f4) xdotool key alt+F4 || fail "xdotool key failed" ;;
+    alt-f4)
+        # openbox closes the window it holds active, the one its
+        # _NET_ACTIVE_WINDOW names: the clicks on the window kept it so.
+        [ "$(($(xdotool getactivewindow 2>/dev/null || echo 0)))" = "$((win))" ] ||
+            fail "alt-f4: the program's window is not the active one when the key goes: $(xprop -root _NET_ACTIVE_WINDOW)"
+        xdotool key alt+F4 || fail "xdotool key failed" ;;
     close-box)
         # openbox puts the close box at the right end of the caption bar.
         pointer_click $((fx + fw - 12)) $((fy + 10)) ;;
