@@ -82,8 +82,9 @@ struct XWatch {
     XWatch(const XWatch&) = delete;
     XWatch& operator=(const XWatch&) = delete;
 
-    // True once the first paint has been seen.
-    bool handle(const XEvent& e) {
+    // True once the first paint has been seen; `painted` is then its
+    // window.
+    bool handle(const XEvent& e, ::Window& painted) {
         switch (e.type) {
         case CreateNotify:
             if (e.xcreatewindow.parent == DefaultRootWindow(dpy)) {
@@ -112,8 +113,10 @@ struct XWatch {
         if (w == windows.end() || !w->second.mapped)
             return false;
         w->second.damaged += static_cast<long long>(d.area.width) * d.area.height;
-        return w->second.damaged * 10 >=
-               static_cast<long long>(w->second.width) * w->second.height * 9;
+        if (w->second.damaged * 10 < static_cast<long long>(w->second.width) * w->second.height * 9)
+            return false;
+        painted = d.drawable;
+        return true;
     }
 };
 
@@ -223,8 +226,11 @@ std::optional<double> Launched::waitFirstPaint(double timeoutMs) {
         while (XPending(dpy)) {
             XEvent e;
             XNextEvent(dpy, &e);
-            if (x_->handle(e))
+            ::Window painted = 0;
+            if (x_->handle(e, painted)) {
+                window_ = painted;
                 return static_cast<double>(monotonicNs() - startNs_) / 1e6;
+            }
         }
         pollfd p{ConnectionNumber(dpy), POLLIN, 0};
         poll(&p, 1, 50);
@@ -236,6 +242,37 @@ std::optional<double> Launched::waitFirstPaint(double timeoutMs) {
     }
 #endif
     return std::nullopt;
+}
+
+bool Launched::closeWindow(double timeoutMs) {
+    if (pid_ <= 0)
+        return true;
+#if defined(LAB7_BENCHMARK_DAMAGE)
+    if (window_ == 0 || !x_)
+        return false;
+    Display* dpy = x_->dpy;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window_;
+    e.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(dpy, window_, False, NoEventMask, &e);
+    XFlush(dpy);
+    const long long deadline = monotonicNs() + static_cast<long long>(timeoutMs * 1e6);
+    while (monotonicNs() < deadline) {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            return true;
+        }
+        sleepMs(10);
+    }
+#else
+    (void)timeoutMs;
+#endif
+    return false;
 }
 
 long Launched::peakKiB() const {

@@ -44,6 +44,13 @@ public:
     // Waits for the first painted window; its time in ms from the start, or
     // nothing when none came within the timeout (or the process ended).
     std::optional<double> waitFirstPaint(double timeoutMs);
+    // The X window whose first paint was seen (XDamage), 0 before or
+    // without one.
+    unsigned long window() const { return window_; }
+    // Asks the window to close as its close box does (WM_DELETE_WINDOW) and
+    // waits for the process to end; false when it did not within the
+    // timeout (the destructor then ends it as usual).
+    bool closeWindow(double timeoutMs);
     // The peak resident memory so far (VmHWM), KiB.
     long peakKiB() const;
     // Voluntary + involuntary context switches of every thread, by name,
@@ -56,6 +63,7 @@ private:
     long long startNs_ = 0;
     Watch watch_ = Watch::ChildReport;
     int reportFd_ = -1; // ChildReport: the child's standard output
+    unsigned long window_ = 0;
     std::unique_ptr<XWatch> x_;
 };
 

@@ -24,4 +24,13 @@ std::string formatTable(const std::string& header, const std::vector<Row>& rows)
     return out;
 }
 
+std::string formatComparison(const std::string& header, const std::vector<Comparison>& rows) {
+    std::string out = header + "\n\n";
+    out += "| figure | the Linux program | lab7.exe under wine | wine / Linux |\n";
+    out += "|---|---|---|---|\n";
+    for (const Comparison& r : rows)
+        out += "| " + r.figure + " | " + r.onLinux + " | " + r.underWine + " | " + r.ratio + " |\n";
+    return out;
+}
+
 } // namespace benchmark

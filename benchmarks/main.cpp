@@ -2,6 +2,7 @@
 //
 //   benchmark_lab7 [--runs N] [--animation-runs N] [--idle S] [--note TEXT]
 //              [--lab7 PATH] [--bare PATH] [--smoke]
+//              [--lab7-exe PATH --wine-prefix DIR --pause-probe PATH]
 //
 // On an X display (DISPLAY set, Damage extension present) the real program
 // file (--lab7) and the bare window (--bare, benchmark_bare_window) are started
@@ -9,11 +10,19 @@
 // stand-ins report their first paint themselves. scripts/benchmark.sh builds
 // everything and runs this on a private Xorg server.
 //
+// With the Windows program (--lab7-exe, wine installed, an X display) a
+// second table follows: lab7.exe under wine beside the Linux program, each
+// wine run in a copy of the prepared prefix --wine-prefix, and the step
+// pause timed under wine by --pause-probe (pauseprobe.exe).
+//
 // Internal: benchmark_lab7 --child bare|lab7|animation ...
 
 #include "Children.h"
 #include "Launch.h"
+#include "OnScreen.h"
 #include "Table.h"
+#include "Wine.h"
+#include "WineColumn.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -38,6 +47,7 @@ struct Options {
     std::string note;
     std::string lab7;
     std::string bare;
+    benchmark::WineOptions wine; // wine.exe empty: no Windows program
 };
 
 double median(std::vector<double> v) {
@@ -129,6 +139,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             o.pauseMs = 1;
             o.idleSeconds = 0.2;
             o.settleMs = 100;
+            o.wine.pauses = 20;
         } else if (a == "--runs" && more) {
             o.runs = std::max(1, std::atoi(argv[++i]));
         } else if (a == "--animation-runs" && more) {
@@ -141,10 +152,20 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             o.lab7 = argv[++i];
         } else if (a == "--bare" && more) {
             o.bare = argv[++i];
+        } else if (a == "--lab7-exe" && more) {
+            o.wine.exe = argv[++i];
+        } else if (a == "--wine-prefix" && more) {
+            o.wine.prefix = argv[++i];
+        } else if (a == "--pause-probe" && more) {
+            o.wine.probe = argv[++i];
         } else {
             return std::nullopt;
         }
     }
+    o.wine.runs = o.runs;
+    const bool wine = !o.wine.exe.empty();
+    if (wine != !o.wine.prefix.empty() || wine != !o.wine.probe.empty())
+        return std::nullopt; // the Windows program needs all three
     return o;
 }
 
@@ -259,7 +280,8 @@ int main(int argc, char** argv) {
     const std::optional<Options> parsed = parseOptions(argc, argv);
     if (!parsed) {
         std::fprintf(stderr, "usage: benchmark_lab7 [--runs N] [--animation-runs N] [--idle S] "
-                             "[--note TEXT] [--lab7 PATH] [--bare PATH] [--smoke]\n");
+                             "[--note TEXT] [--lab7 PATH] [--bare PATH] [--smoke]\n"
+                             "          [--lab7-exe PATH --wine-prefix DIR --pause-probe PATH]\n");
         return 2;
     }
     const Options& o = *parsed;
@@ -269,6 +291,12 @@ int main(int argc, char** argv) {
     const benchmark::Watch watch = onX ? benchmark::Watch::XDamage : benchmark::Watch::ChildReport;
     if (!onX && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!o.wine.exe.empty()) {
+        if (!onX || !benchmark::canClickOnScreen())
+            return fail("the Windows program is measured on an X display with XTest only");
+        if (!benchmark::wineInstalled())
+            return fail("wine is not installed (Debian package wine64)");
+    }
 
     Subject bare{"bare", onX ? std::vector<std::string>{o.bare}
                              : std::vector<std::string>{self, "--child", "bare"}};
@@ -289,5 +317,7 @@ int main(int argc, char** argv) {
         return fail("the idle windows were not painted");
 
     printReport(figureRows(bare, lab7, *anim, *idle, o), *idle, bare, label, onX, o);
+    if (!o.wine.exe.empty() && !benchmark::printWineComparison(o.wine, o.lab7))
+        return 1;
     return 0;
 }

@@ -31,7 +31,9 @@ BUILD_PKGS="build-essential $(build_depends | tr '\n' ' ')"
 # accessibility bus with its registry, and the AT-SPI client that reads and
 # works the program as a screen reader does.
 # gdb: a real-display test prints the stacks of a program that does not end.
-TEST_PKGS="fonts-dejavu-core fonts-liberation qt6-wayland gdb weston xwayland reuse libxdamage-dev xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils xdotool openbox x11-utils imagemagick xauth desktop-file-utils appstream dpkg-dev lintian man-db g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 dbus-daemon dbus-bin at-spi2-core python3-pyatspi"
+# libxtst-dev: the benchmark clicks on the programs' windows (XTest) to time the
+# animation on the screen.
+TEST_PKGS="fonts-dejavu-core fonts-liberation qt6-wayland gdb weston xwayland reuse libxdamage-dev libxtst-dev xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils xdotool openbox x11-utils imagemagick xauth desktop-file-utils appstream dpkg-dev lintian man-db g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 dbus-daemon dbus-bin at-spi2-core python3-pyatspi"
 
 case "${1:-build}" in
   build) PKGS="$BUILD_PKGS" ;;

@@ -39,8 +39,7 @@ case "$LAB7" in
     : "${LAB7_WINE_PREFIX:?LAB7_WINE_PREFIX must name the prepared wine prefix}"
     ;;
 esac
-WINE=/usr/lib/wine/wine64
-WINESERVER=/usr/lib/wine/wineserver
+. "$(dirname "$0")/../windows/wine-prefix.sh"
 wine_runs=0
 wine_prefix=""
 watch_pid=""
@@ -106,27 +105,19 @@ x11_wm() {
     "$XORG_DUMMY" wm "$x11_display" || fail "openbox did not start"
 }
 
-# wine_begin: a fresh prefix for the next run under wine, linked to the
-# prepared one's files (wine replaces a file it changes, the registry
-# files included, rather than writing into it).
+# wine_begin: a fresh prefix for the next run under wine.
 wine_begin() {
     wine_end
     wine_runs=$((wine_runs + 1))
     wine_prefix=$out_dir/wine-$wine_runs
-    rm -rf "$wine_prefix"
-    cp -al "$LAB7_WINE_PREFIX" "$wine_prefix" || fail "cannot copy the wine prefix"
-    for reg in "$wine_prefix"/*.reg; do
-        cp --remove-destination "$LAB7_WINE_PREFIX/${reg##*/}" "$reg" || fail "cannot copy $reg"
-    done
+    wine_copy_prefix "$LAB7_WINE_PREFIX" "$wine_prefix" || fail "cannot copy the wine prefix"
 }
 
 # wine_stop: ends the last run's wine server and every wine process of its
 # prefix, and waits until they have gone; wine_end also removes the prefix.
 wine_stop() {
     [ -n "$wine_prefix" ] || return 0
-    WINEPREFIX=$wine_prefix "$WINESERVER" -k 2>/dev/null
-    WINEPREFIX=$wine_prefix "$WINESERVER" -w 2>/dev/null
-    return 0
+    wine_stop_prefix "$wine_prefix"
 }
 wine_end() {
     [ -n "$wine_prefix" ] || return 0
@@ -141,8 +132,7 @@ wine_end() {
 lab7_start() {
     if [ -n "$lab7_wine" ]; then
         [ -n "${wine_keep:-}" ] && [ -n "$wine_prefix" ] || wine_begin
-        WINEPREFIX=$wine_prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
-            "$WINE" "$LAB7" 2>"$out_dir/lab7.err" &
+        wine_exec "$wine_prefix" "$LAB7" 2>"$out_dir/lab7.err" &
     else
         "$LAB7" 2>"$out_dir/lab7.err" &
     fi
