@@ -71,6 +71,14 @@ $CXX $flags -I "$src" -c "$src/app/WindowsDisplayMode.cpp" -o "$out/WindowsDispl
 # shellcheck disable=SC2086
 $CXX $flags -I "$src" $qtflags -c "$src/app/WindowsDisplay.cpp" -o "$out/WindowsDisplay.o" ||
     fail "app/WindowsDisplay.cpp does not compile for Windows"
+# The program's own stand-in for the system's Direct3D 9 entry point.
+# shellcheck disable=SC2086
+$CXX $flags -c "$src/app/NoDirect3D.cpp" -o "$out/NoDirect3D.o" ||
+    fail "app/NoDirect3D.cpp does not compile for Windows"
+# Under the system's own (unmangled) name, or the toolkit would still call
+# the system's.
+x86_64-w64-mingw32-nm "$out/NoDirect3D.o" 2>/dev/null | grep -q ' T Direct3DCreate9$' ||
+    fail "app/NoDirect3D.o does not define Direct3DCreate9"
 x86_64-w64-mingw32-nm "$out/WindowsDisplayMode.o" 2>/dev/null | grep -q 'U __imp_ChangeDisplaySettingsA' ||
     fail "app/WindowsDisplayMode.o does not call ChangeDisplaySettingsA"
 ok "Windows sources compile"

@@ -34,6 +34,14 @@ fi
 expect_screen 1600x900 "while the window is up"
 expect_outer "$win" 190 35
 expect_bare_window 190 35
+# The Windows program draws with GDI: no 3D driver is loaded into it (under
+# wine that would be the OpenGL stack, whose threads the ending process has
+# to wait for; the window's making is where the toolkit would have asked for
+# one).
+if [ -n "$lab7_wine" ]; then
+    drivers=$(awk '$6 ~ /\/libGL[^\/]*\.so|\/dri\/[^\/]*\.so/ {print $6}' "/proc/$lab7_pid/maps" | sort -u)
+    [ -z "$drivers" ] || fail "a 3D driver in the program: $(echo $drivers)"
+fi
 screenshot switched
 
 watch_start "$win" 1920x1080
