@@ -18,9 +18,15 @@ san_build="${LAB7_SAN_BUILD_DIR:-$here/build-test-san}"
 jobs=$(nproc)
 "$here/scripts/deps.sh" test || exit 1
 
+# Both trees are optimised as the program is and carry line tables and
+# function names only (-g1): enough for the checkers' reports and gdb's
+# stacks to name every frame's file and line, inlined ones included, at a
+# fraction of the compile and link time of the full debug information.
+debug_info="-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+
 failed=""
 first_pass() {
-    cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null &&
+    cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$debug_info" -DBUILD_TESTING=ON >/dev/null &&
         cmake --build "$build" -j "$jobs" &&
         (cd "$build" && ctest --output-on-failure --timeout 900 -j "$jobs")
 }
@@ -47,7 +53,7 @@ export LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp:print_suppres
 # package, the Windows build under wine), which is never built with the
 # checkers; the first pass has run them.
 sanitizer_pass() {
-    cmake -S "$here" -B "$san_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+    cmake -S "$here" -B "$san_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$debug_info" -DBUILD_TESTING=ON \
         -DLAB7_SANITIZE=address,undefined >/dev/null &&
         cmake --build "$san_build" -j "$jobs" &&
         (cd "$san_build" && ctest --output-on-failure --timeout 900 -j "$jobs" -LE packaging)
