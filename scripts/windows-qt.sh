@@ -153,17 +153,78 @@ cp "$src/libjpeg-turbo/jpeglib.h" "$src/libjpeg-turbo/jmorecfg.h" \
     "$src/libjpeg-turbo/jerror.h" "$work/jpeg/jconfig.h" "$prefix/include/"
 
 # --- Qt: qtbase with Debian's security fixes, static, Widgets only -----------
+# Only what the program uses is built: the program is one window of plain
+# widgets (labels, line edits with their context menu, buttons it paints
+# itself) drawn with QPainter, in the Vista style, with its own fonts
+# through the system's (GDI) font database, read by screen readers through
+# UI Automation. Its pictures are decoded by giflib and libjpeg, not by Qt.
 unpack qt6-base 'CVE'
+# Parts that the build would make although nothing here uses them: the
+# "minimal" platform plugin, the framebuffer and device-discovery helpers of
+# the embedded-Linux plugins, and HarfBuzz's font subsetter (HarfBuzz's
+# separate subsetting library; only shaping is used, by Qt's text layout).
+sed -i '/add_subdirectory(minimal)/d' "$src/qt6-base/src/plugins/platforms/CMakeLists.txt"
+sed -i '/add_subdirectory(devicediscovery)/d; /add_subdirectory(fbconvenience)/d' \
+    "$src/qt6-base/src/platformsupport/CMakeLists.txt"
+sed -i '/src\/hb-subset/d' "$src/qt6-base/src/3rdparty/harfbuzz-ng/CMakeLists.txt"
+# The styles' private header uses QHash without including it (headers of
+# the features turned off below brought it in).
+sed -i 's|^#include "qstyleoption.h"|&\n#include <QtCore/qhash.h>|' \
+    "$src/qt6-base/src/widgets/styles/qcommonstyle_p.h"
+# Features turned off, each unused by the program and by the parts of Qt it
+# uses (the windows platform plugin, the Vista style, QLineEdit and QMenu):
+# - modules and back ends: OpenGL, Vulkan, SQL, network, XML, print
+#   support, testlib, concurrent, D-Bus, ICU; FreeType (the windows plugin
+#   uses it only when asked to with "-platform windows:fontengine=freetype";
+#   it also takes the offscreen plugin with it); the Direct2D platform
+#   plugin (direct2d1_1; "direct2d" itself stays: the DirectWrite font
+#   database is compiled only with it); the tablet support (its source is
+#   not in Debian's tarball);
+# - image formats other than BMP, PNG and XPM (drag and drop needs XPM);
+#   QMovie, QPicture, PDF, the ODF and Markdown text formats;
+# - models and views, the file system model and watcher, MIME database,
+#   XML and command-line parsing, time zones, QProcess, extra calendars,
+#   the undo framework, session management, the tray icon, "What's this";
+# - the widgets and dialogs the program has none of, the Fusion style and
+#   style sheets (the program sets none). Those that Qt 6.4's Vista style
+#   or its accessibility code for widgets cannot be compiled without stay:
+#   item views, combo and spin boxes, tabs, the main window with its tool,
+#   menu and dock bars, text edits, input dialogs and message boxes.
+# Animation stays (the Vista style needs it; the program turns it off per
+# window), so do accessibility, drag and drop, the clipboard and rich text.
 mkdir -p "$work/qt"
 (
     cd "$work/qt"
     "$src/qt6-base/configure" -prefix "$prefix" \
         -static -static-runtime -release \
         -qt-host-path /usr -nomake examples -nomake tests \
-        -qt-zlib -qt-pcre -qt-libpng -qt-freetype -qt-harfbuzz -qt-doubleconversion \
-        -no-libjpeg -no-gif -no-icu -no-dbus -no-opengl -no-feature-vulkan \
-        -no-feature-sql -no-feature-network -no-feature-xml -no-feature-printsupport \
-        -no-feature-testlib -no-feature-concurrent -no-feature-tabletevent \
+        -qt-zlib -qt-pcre -qt-libpng -qt-harfbuzz -qt-doubleconversion \
+        -no-freetype -no-libjpeg -no-gif -no-icu -no-dbus -no-opengl \
+        -no-feature-vulkan -no-feature-sql -no-feature-network -no-feature-xml \
+        -no-feature-printsupport -no-feature-testlib -no-feature-concurrent \
+        -no-feature-tabletevent -no-feature-direct2d1_1 \
+        -no-feature-ico -no-feature-imageformat_ppm -no-feature-imageformat_xbm \
+        -no-feature-movie -no-feature-picture -no-feature-pdf \
+        -no-feature-textodfwriter -no-feature-textmarkdownreader \
+        -no-feature-textmarkdownwriter \
+        -no-feature-sortfilterproxymodel -no-feature-identityproxymodel \
+        -no-feature-transposeproxymodel -no-feature-concatenatetablesproxymodel \
+        -no-feature-stringlistmodel -no-feature-filesystemmodel \
+        -no-feature-filesystemwatcher \
+        -no-feature-mimetype -no-feature-xmlstream -no-feature-commandlineparser \
+        -no-feature-timezone -no-feature-process -no-feature-jalalicalendar \
+        -no-feature-hijricalendar -no-feature-islamiccivilcalendar \
+        -no-feature-undocommand -no-feature-undostack -no-feature-undogroup \
+        -no-feature-sessionmanager -no-feature-systemtrayicon -no-feature-whatsthis \
+        -no-feature-graphicsview -no-feature-graphicseffect -no-feature-mdiarea \
+        -no-feature-statusbar -no-feature-calendarwidget -no-feature-datetimeedit \
+        -no-feature-textbrowser -no-feature-splashscreen -no-feature-lcdnumber \
+        -no-feature-dial -no-feature-keysequenceedit -no-feature-toolbox \
+        -no-feature-splitter -no-feature-scroller -no-feature-syntaxhighlighter \
+        -no-feature-fontcombobox -no-feature-undoview -no-feature-colordialog \
+        -no-feature-filedialog -no-feature-fontdialog -no-feature-progressdialog \
+        -no-feature-errormessage -no-feature-wizard \
+        -no-feature-style-fusion -no-feature-style-stylesheet \
         -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 ) >&2
