@@ -10,8 +10,8 @@
 #   kill-50hz       the same from 1920x1080 at 50 Hz: that very mode returns
 #   wm-held         (--wm) the window manager is held (SIGSTOP) as the
 #                   program is killed, so the frame stays on screen: the
-#                   guardian leaves the display alone until the frame has
-#                   gone (it waits up to a second for it)
+#                   guardian leaves the display alone for the second it
+#                   gives a frame to go, then sets it back all the same
 #   primary-moved   (dual) the other monitor became the primary meanwhile:
 #                   the recorded output is the one set back
 #   copies          a second copy, started while the first has switched,
@@ -84,19 +84,32 @@ for case in "$@"; do
         [ -n "$wm" ] || fail "wm-held needs --wm"
         wm_pid=$(cat "$("$XORG_DUMMY" dir "$x11_display")/wm.pid") || fail "no window manager pid"
         up
-        watch_start "$win"
+        # openbox puts the window straight into its frame.
+        frame=$(xwininfo -id "$win" -tree | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+        [ -n "$frame" ] || fail "no frame of $win"
         kill -STOP "$wm_pid"
+        # The server's clock before the kill, and as it set the display back
+        # (the stamp of the last mode change): the guardian's second apart,
+        # however slowly this script runs. The server reads its clock as it
+        # wakes, so a stamp may lag by a moment: a tenth of a second is
+        # allowed for that.
+        before=$("$X11PROBE" time) || fail "no server time"
         kill -KILL "$lab7_pid"
         lab7_wait 20
-        # Nothing to wait for: the display must stay as it is while the
-        # frame is held, and the guardian gives the frame up to a second;
-        # it is looked at well inside that second.
-        sleep 0.3
-        held=$(crtc DUMMY0)
+        i=0
+        until [ "$(crtc DUMMY0)" = 1920x1080+0+0 ]; do
+            [ $i -lt 100 ] || fail "the display was not set back with the frame held: DUMMY0 $(crtc DUMMY0)"
+            sleep 0.1
+            i=$((i + 1))
+        done
+        after=$(xrandr --verbose | awk '$1 == "Timestamp:" { print $2; exit }')
+        [ -n "$after" ] || fail "no time stamp of the mode change"
+        xwininfo -id "$frame" | grep -q 'Map State: IsViewable' ||
+            fail "the frame $frame left the screen while the window manager was held"
         kill -CONT "$wm_pid"
-        [ "$held" = 1600x900+0+0 ] || fail "the display was set back to $held with the frame still on screen"
-        note "with the frame still on screen: DUMMY0 $held"
-        watch_end 1920x1080
+        [ $((after - before)) -ge 900 ] ||
+            fail "the display was set back $((after - before)) ms after the kill, the frame still on screen"
+        note "with the frame held on screen the display stayed for $((after - before)) ms, then was set back"
         wait_gone "$guardian" 10 "the guardian"
         expect_crtc DUMMY0 1920x1080+0+0 "after the frame has gone"
         ;;

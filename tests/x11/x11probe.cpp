@@ -29,6 +29,8 @@
 //                                    ends after the first screen change
 //                                    following either unmap (to WxH where
 //                                    that is given), or after SECONDS
+//   x11probe time                    the server's time now (its milliseconds,
+//                                    as event time stamps count them)
 //   x11probe paints WIN SECONDS      print "ready", then, once WIN or its
 //                                    frame disappears, "painted N": how many
 //                                    times the window was drawn into
@@ -66,7 +68,7 @@ int usage() {
         "WIN |"
         " pixel X Y | wait-pixel X Y RRGGBB SECONDS | checksum WIN [X Y W H] | watch WIN SECONDS "
         "[WxH] |"
-        " paints WIN SECONDS | count X Y W H RRGGBB | first X Y W H RRGGBB\n",
+        " paints WIN SECONDS | count X Y W H RRGGBB | first X Y W H RRGGBB | time\n",
         stderr);
     return 2;
 }
@@ -458,6 +460,22 @@ int cmdWatch(const char* win, const char* seconds, const char* size) {
     return 1;
 }
 
+// The stamp the server puts on a property change of a window of our own.
+int cmdTime() {
+    const Connection c;
+    if (!c.dpy)
+        return 1;
+    const Window w = XCreateSimpleWindow(c.dpy, c.root(), 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(c.dpy, w, PropertyChangeMask);
+    const Atom stamp = XInternAtom(c.dpy, "_X11PROBE_TIME", False);
+    XChangeProperty(c.dpy, w, stamp, XA_STRING, 8, PropModeReplace, nullptr, 0);
+    XEvent e;
+    XWindowEvent(c.dpy, w, PropertyChangeMask, &e);
+    std::printf("%lu\n", e.xproperty.time);
+    XDestroyWindow(c.dpy, w);
+    return 0;
+}
+
 int cmdPaints(const char* win, const char* seconds) {
 #if !defined(X11PROBE_DAMAGE)
     (void)win;
@@ -527,5 +545,7 @@ int main(int argc, char** argv) {
         return cmdFirst(argv + 2, argv[6]);
     if (cmd == "paints" && argc == 4)
         return cmdPaints(argv[2], argv[3]);
+    if (cmd == "time" && argc == 2)
+        return cmdTime();
     return usage();
 }
