@@ -6,6 +6,10 @@
 # window and closes with status 0; "uninstall.exe /S" then removes every
 # file, the Start-menu entry and the registry key it made.
 . "$(dirname "$0")/../x11/lib.sh"
+# wine names its files on the Linux side in the locale's character set: in
+# the C locale the Start-menu entry's Cyrillic name would not be the UTF-8
+# name looked for below. A desktop's locale is UTF-8; so is the test's.
+export LC_ALL=C.UTF-8
 
 [ -n "$lab7_wine" ] || fail "LAB7 must name lab7.exe"
 : "${LAB7_WINDOWS_OUT:?LAB7_WINDOWS_OUT must name the folder of lab7-setup.exe}"
