@@ -47,12 +47,20 @@ if [ -z "$artgen" ]; then
 fi
 [ -x "$artgen" ] || die "no picture generator at $artgen"
 
+# A tree configured against another Windows Qt (an earlier recipe's cache
+# folder) keeps that folder's library paths in its cache: it is made anew.
+if [ -f "$tree/CMakeCache.txt" ] && [ "$(cat "$tree/lab7-windows-qt" 2>/dev/null)" != "$prefix" ]; then
+    say "the Windows Qt has changed: configuring $tree anew"
+    rm -rf "$tree"
+fi
+
 export LAB7_WINDOWS_PREFIX="$prefix"
 cmake -S "$here" -B "$tree" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DLAB7_HOST_ARTGEN="$artgen" ${LAB7_FONT_DIR:+-DLAB7_FONT_DIR="$LAB7_FONT_DIR"} >&2
+echo "$prefix" >"$tree/lab7-windows-qt"
 cmake --build "$tree" -j "$jobs" --target lab7 >&2
 
 mkdir -p "$out"
