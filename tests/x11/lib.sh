@@ -10,7 +10,11 @@
 # LAB7 may name the Windows program (lab7.exe): it then runs under wine,
 # each run in a private prefix of its own, a copy of the prepared prefix
 # LAB7_WINE_PREFIX, with WINEDEBUG=-all; the run's own wine server is ended
-# through its wineserver -k when the run is over.
+# through its wineserver -k when the run is over. The wine session (the wine
+# server, wine's services and its desktop process) is started before the
+# program, by winprobe.exe (WINPROBE), with its stderr in wine-session.log:
+# wine's own processes inherit the stderr of the session's first process, so
+# lab7.err holds only what the program itself writes.
 
 SKIP=77
 
@@ -42,10 +46,12 @@ esac
 . "$(dirname "$0")/../windows/wine-prefix.sh"
 wine_runs=0
 wine_prefix=""
+wine_session_pid=""
 watch_pid=""
 paints_pid=""
 out_dir="${X11_TEST_OUT:-$PWD}"
 mkdir -p "$out_dir"
+[ -z "$lab7_wine" ] || rm -f "$out_dir/wine-session.log"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -63,6 +69,7 @@ cleanup() {
     [ -n "$watch_pid" ] && kill "$watch_pid" 2>/dev/null
     [ -n "$paints_pid" ] && kill "$paints_pid" 2>/dev/null
     wine_end
+    wine_session_log $rc
     # A guardian that a test stopped would wait for ever.
     if [ -n "${guardian:-}" ] && [ "$(cat "/proc/$guardian/comm" 2>/dev/null)" = lab7-guardian ]; then
         kill -KILL "$guardian" 2>/dev/null
@@ -105,12 +112,57 @@ x11_wm() {
     "$XORG_DUMMY" wm "$x11_display" || fail "openbox did not start"
 }
 
-# wine_begin: a fresh prefix for the next run under wine.
+# wine_begin: a fresh prefix for the next run under wine, its session
+# started.
 wine_begin() {
     wine_end
     wine_runs=$((wine_runs + 1))
     wine_prefix=$out_dir/wine-$wine_runs
     wine_copy_prefix "$LAB7_WINE_PREFIX" "$wine_prefix" || fail "cannot copy the wine prefix"
+    wine_session
+}
+
+# wine_session: starts the prefix's wine session and waits until it is up.
+# The first process of a session starts the wine server and wineboot, which
+# starts services.exe and through it every service (winedevice.exe with the
+# drivers, plugplay.exe, rpcss.exe, ...); the first one that needs the
+# desktop starts explorer.exe. Each inherits that process's stderr. Here the
+# first process is winprobe.exe's "session", its stderr wine-session.log:
+# it prints "ready" once the desktop's process runs and no service is still
+# starting, and then stays, so that the desktop and the session stay until
+# the wine server is ended.
+wine_session() {
+    : "${WINPROBE:?WINPROBE must name winprobe.exe}"
+    rm -f "$out_dir/wine-session.txt"
+    wine_exec "$wine_prefix" "$WINPROBE" session 60 >"$out_dir/wine-session.txt" 2>>"$out_dir/wine-session.log" &
+    wine_session_pid=$!
+    i=0
+    until grep -q ready "$out_dir/wine-session.txt" 2>/dev/null; do
+        if ! kill -0 "$wine_session_pid" 2>/dev/null; then
+            wait "$wine_session_pid"
+            st=$?
+            wine_session_pid=""
+            fail "the wine session did not start (status $st)"
+        fi
+        [ $i -lt 900 ] || fail "the wine session was not up within 90 s"
+        sleep 0.1
+        i=$((i + 1))
+    done
+}
+
+# wine_session_log STATUS: what wine's own processes wrote, shown with the
+# test's output; it fails no test by itself: it is not the program's (a
+# crash of one of them that spoils what a test looks at fails that test's
+# own checks).
+wine_session_log() {
+    [ -n "$lab7_wine" ] && [ -s "$out_dir/wine-session.log" ] || return 0
+    if [ "$1" -ne 0 ] && [ "$1" -ne $SKIP ]; then
+        echo "-- wine's own processes wrote (wine-session.log):" >&2
+        sed 's/^/   /' "$out_dir/wine-session.log" >&2
+    else
+        note "wine's own processes wrote, not the program (wine-session.log):"
+        sed 's/^/   /' "$out_dir/wine-session.log"
+    fi
 }
 
 # wine_stop: ends the last run's wine server and every wine process of its
@@ -118,6 +170,10 @@ wine_begin() {
 wine_stop() {
     [ -n "$wine_prefix" ] || return 0
     wine_stop_prefix "$wine_prefix"
+    if [ -n "$wine_session_pid" ]; then
+        wait "$wine_session_pid" 2>/dev/null
+        wine_session_pid=""
+    fi
 }
 wine_end() {
     [ -n "$wine_prefix" ] || return 0
@@ -128,10 +184,15 @@ wine_end() {
 
 # lab7_start: the program in the background; its stderr goes to lab7.err.
 # Under wine the process started is the Windows program's own, in a fresh
-# prefix (in the one begun already where wine_keep is set).
+# prefix (in the one begun already where wine_keep is set), in a session
+# started before it.
 lab7_start() {
     if [ -n "$lab7_wine" ]; then
-        [ -n "${wine_keep:-}" ] && [ -n "$wine_prefix" ] || wine_begin
+        if [ -z "${wine_keep:-}" ] || [ -z "$wine_prefix" ]; then
+            wine_begin
+        elif [ -z "$wine_session_pid" ]; then
+            wine_session
+        fi
         wine_exec "$wine_prefix" "$LAB7" 2>"$out_dir/lab7.err" &
     else
         "$LAB7" 2>"$out_dir/lab7.err" &
@@ -172,7 +233,8 @@ lab7_expect_exit0() {
         fail "exit status $lab7_status, not 0"
     }
     # The Windows program writes nothing there, and neither may wine for it
-    # (a fault, or a thread that lost the wine server as the process ended).
+    # (a fault, or a thread that lost the wine server as the process ended);
+    # wine's own processes write to wine-session.log.
     if [ -n "$lab7_wine" ] && [ -s "$out_dir/lab7.err" ]; then
         fail "stderr under wine: $(cat "$out_dir/lab7.err")"
     fi
@@ -265,7 +327,9 @@ geometry() {
     cx=$2 cy=$3 cw=$4 ch=$5 fx=$7 fy=$8 fw=$9 fh=${10}
 }
 
-# wine_do COMMAND...: a Windows command run in the program's prefix.
+# wine_do COMMAND...: a Windows command run in the program's prefix (in its
+# session; where none runs, the command starts one, whose processes' output
+# goes to wine-tools.err too).
 wine_do() {
     WINEPREFIX=$wine_prefix WINEDEBUG=-all "$WINE" "$@" 2>>"$out_dir/wine-tools.err" | tr -d '\r'
 }
