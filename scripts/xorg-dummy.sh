@@ -401,6 +401,15 @@ cmd_wm() {
     # begins, long before it has grabbed its keys (Alt+F4) and taken the
     # windows already there; its --startup command runs only once all that
     # is done.
+    # The first fake key a server gets (xdotool's, through XTEST) changes
+    # the core keyboard's map: it takes on the XTEST keyboard's. openbox
+    # lets go of all its key bindings and grabs them again on every change
+    # of the map, and a key that comes in meanwhile goes to the window (an
+    # Alt+F4 that closes nothing). So the change is made before openbox
+    # starts, with a Shift that reaches no window.
+    if command -v xdotool >/dev/null 2>&1; then
+        DISPLAY=":$n" xdotool key shift || die "xdotool cannot send a key to :$n"
+    fi
     rm -f "$dir/wm.ready"
     DISPLAY=":$n" openbox --sm-disable --startup "touch $dir/wm.ready" >"$dir/wm.log" 2>&1 </dev/null &
     echo $! >"$dir/wm.pid"
