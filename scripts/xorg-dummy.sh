@@ -59,7 +59,8 @@
 # Exit status: 0 done; 77 the server cannot be started here (not root, Xorg
 # or the dummy driver or a tool missing): the reason is printed on stderr,
 # and a test should report itself skipped; 1 other errors, among them a
-# server that was started but did not come up (a fault, not a skip).
+# server that was started but did not come up (a fault, not a skip): its
+# work directory is then kept as lab7-xorg-N.failed.PID, with its logs.
 #
 # A test script typically does:
 #   display=$(scripts/xorg-dummy.sh start auto normal) || exit $?
@@ -217,19 +218,26 @@ older_than_a_minute() {
 
 # claim N: makes N's work directory, which holds the number from the start
 # until the server is gone (mkdir is atomic: two starts at once never get
-# the same number). A directory whose server no longer runs, and that no
-# stop is busy with, is left over from a run that was killed: it is taken
-# over.
+# the same number). A directory whose start has ended, whose server no
+# longer runs, and that no stop is busy with, is left over from a run that
+# was killed: it is taken over. While its start runs the directory is held
+# even where the server has ended: that start still reads the server's
+# logs, to learn whether another root's server took :N first.
 claim() {
     dir=$(workdir "$1")
-    mkdir "$dir" 2>/dev/null && return 0
+    if mkdir "$dir" 2>/dev/null; then
+        echo $$ >"$dir/starter"
+        return 0
+    fi
+    alive "$(cat "$dir/starter" 2>/dev/null)" && return 1
     [ -f "$dir/xorg.pid" ] || older_than_a_minute "$dir" || return 1
     alive "$(cat "$dir/xorg.pid" 2>/dev/null)" && return 1
     [ -e "$dir/stopping" ] && ! older_than_a_minute "$dir/stopping" && return 1
     # Only one of several starts can move it away.
     mv "$dir" "$dir.stale.$$" 2>/dev/null || return 1
     rm -rf "$dir.stale.$$"
-    mkdir "$dir" 2>/dev/null
+    mkdir "$dir" 2>/dev/null || return 1
+    echo $$ >"$dir/starter"
 }
 
 # held_elsewhere N: an X server that this script did not start uses :N: a
@@ -246,7 +254,7 @@ start_on() { # number profile -> 0 up, 2 display taken, 1 failed
     claim "$n" || return 2
     dir=$(workdir "$n")
     if held_elsewhere "$n"; then
-        rmdir "$dir"
+        rm -rf "$dir"
         return 2
     fi
     # A lock left by a server that died (killed; or a zombie that nobody
@@ -288,6 +296,9 @@ start_on() { # number profile -> 0 up, 2 display taken, 1 failed
         rm -rf "$dir"
         return 2
     fi
+    # How it ended: its exit status, or the signal that ended it.
+    wait "$pid"
+    echo $? >"$dir/xorg.status"
     return 1
 }
 
@@ -302,11 +313,24 @@ server_state() {
     state=ended
 }
 
-# why_not N: the server's own last word on failing, and where its log is.
+# why_not N: the server's own last word on failing (or how it ended), and
+# where its logs are. The work directory is kept under another name, out of
+# the way of the next start on :N, which would otherwise take it over.
 why_not() {
     d=$(workdir "$1")
+    if [ "$(cat "$d/starter" 2>/dev/null)" = $$ ] && mv "$d" "$d.failed.$$" 2>/dev/null; then
+        d="$d.failed.$$"
+    fi
     last=$(grep -h -e '(EE)' -e 'Fatal' -e 'already active' -e 'already running' "$d/xorg.out" 2>/dev/null | grep -v 'Please also check' | grep -v '^(EE) *$' | tail -n 1)
-    echo "${last:+: $last} (see $d/xorg.log)"
+    if [ -z "$last" ] && [ -f "$d/xorg.status" ]; then
+        status=$(cat "$d/xorg.status")
+        if [ "$status" -gt 128 ]; then
+            last="it was ended by signal $((status - 128))"
+        else
+            last="it ended with status $status and no error"
+        fi
+    fi
+    echo "${last:+: $last} (see $d)"
 }
 
 cmd_start() {
