@@ -26,14 +26,15 @@ BUILD_PKGS="build-essential $(build_depends | tr '\n' ' ')"
 # faces must override in the font test.
 # qt6-wayland: the tests show that the program uses X11 also where the
 # toolkit could start on Wayland; weston and xwayland: a Wayland desktop.
-# lintian: the Debian package's check; reuse: the licences' check.
+# lintian: the Debian package's check; reuse: the licences' check, with git,
+# through which it lints only the project's own files (not the build trees).
 # dbus-daemon, dbus-bin, at-spi2-core, python3-pyatspi: a session bus, the
 # accessibility bus with its registry, and the AT-SPI client that reads and
 # works the program as a screen reader does.
 # gdb: a real-display test prints the stacks of a program that does not end.
 # libxtst-dev: the benchmark clicks on the programs' windows (XTest) to time the
 # animation on the screen.
-TEST_PKGS="fonts-dejavu-core fonts-liberation qt6-wayland gdb weston xwayland reuse libxdamage-dev libxtst-dev xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils xdotool openbox x11-utils imagemagick xauth desktop-file-utils appstream dpkg-dev lintian man-db g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 dbus-daemon dbus-bin at-spi2-core python3-pyatspi"
+TEST_PKGS="fonts-dejavu-core fonts-liberation qt6-wayland gdb weston xwayland reuse git libxdamage-dev libxtst-dev xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils xdotool openbox x11-utils imagemagick xauth desktop-file-utils appstream dpkg-dev lintian man-db g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 dbus-daemon dbus-bin at-spi2-core python3-pyatspi"
 
 case "${1:-build}" in
   build) PKGS="$BUILD_PKGS" ;;

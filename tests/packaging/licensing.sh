@@ -11,6 +11,9 @@ set -u
 . "$(dirname "$0")/common.sh"
 src=$1
 need reuse reuse
+# Without git, reuse would lint every file under the source, the build trees
+# (and the files tests are making there) as well.
+need git git
 [ -e "$src/.git" ] || skip "$src is not a git checkout (reuse lints only the files git tracks)"
 
 report=$(reuse --root "$src" lint 2>&1) || fail "reuse lint:
