@@ -204,11 +204,36 @@ lab7_start() {
 lab7_window() {
     win=$("$X11PROBE" find $lab7_class 30 "$lab7_pid") || {
         cat "$out_dir/lab7.err" >&2
+        lab7_whereabouts >&2
         fail "the window did not appear"
     }
 }
 
 . "$(dirname "$0")/../stacks.sh"
+
+# lab7_whereabouts: where a program whose window is missing has got to: its
+# exit status, or the windows on the screen and its threads' stacks (under
+# wine, the prefix's processes with the kernel function each waits in).
+lab7_whereabouts() {
+    if ! kill -0 "$lab7_pid" 2>/dev/null; then
+        wait "$lab7_pid"
+        echo "-- the program has ended, status $?"
+        lab7_pid=""
+        return 0
+    fi
+    echo "-- the program still runs; the top-level windows:"
+    xwininfo -root -children 2>&1 | sed -n 's/^ *\(0x[0-9a-f]*\)/   \1/p'
+    if [ -n "$lab7_wine" ]; then
+        echo "-- the processes of its wine prefix (pid, state, kernel wait, command):"
+        for p in /proc/[0-9]*; do
+            grep -qzx "WINEPREFIX=$wine_prefix" "$p/environ" 2>/dev/null || continue
+            printf '   %s %s %s %s\n' "${p#/proc/}" "$(awk '/^State:/ { print $2 }' "$p/status")" \
+                "$(cat "$p/wchan" 2>/dev/null)" "$(tr '\0' ' ' <"$p/cmdline" | cut -c1-100)"
+        done
+    else
+        stacks "$lab7_pid"
+    fi
+}
 
 # lab7_wait SECONDS: waits for the program to end; its status in lab7_status.
 lab7_wait() {
