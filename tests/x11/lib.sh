@@ -142,9 +142,10 @@ wine_session() {
             wait "$wine_session_pid"
             st=$?
             wine_session_pid=""
+            wine_processes >&2
             fail "the wine session did not start (status $st)"
         fi
-        [ $i -lt 900 ] || fail "the wine session was not up within 90 s"
+        [ $i -lt 900 ] || { wine_processes >&2; fail "the wine session was not up within 90 s"; }
         sleep 0.1
         i=$((i + 1))
     done
@@ -224,15 +225,21 @@ lab7_whereabouts() {
     echo "-- the program still runs; the top-level windows:"
     xwininfo -root -children 2>&1 | sed -n 's/^ *\(0x[0-9a-f]*\)/   \1/p'
     if [ -n "$lab7_wine" ]; then
-        echo "-- the processes of its wine prefix (pid, state, kernel wait, command):"
-        for p in /proc/[0-9]*; do
-            grep -qzx "WINEPREFIX=$wine_prefix" "$p/environ" 2>/dev/null || continue
-            printf '   %s %s %s %s\n' "${p#/proc/}" "$(awk '/^State:/ { print $2 }' "$p/status")" \
-                "$(cat "$p/wchan" 2>/dev/null)" "$(tr '\0' ' ' <"$p/cmdline" | cut -c1-100)"
-        done
+        wine_processes
     else
         stacks "$lab7_pid"
     fi
+}
+
+# wine_processes: the processes of the run's wine prefix, with the kernel
+# function each waits in, and the machine's load.
+wine_processes() {
+    echo "-- load average $(cut -d' ' -f1-3 /proc/loadavg); the processes of the wine prefix (pid, state, kernel wait, command):"
+    for p in /proc/[0-9]*; do
+        grep -qzx "WINEPREFIX=$wine_prefix" "$p/environ" 2>/dev/null || continue
+        printf '   %s %s %s %s\n' "${p#/proc/}" "$(awk '/^State:/ { print $2 }' "$p/status")" \
+            "$(cat "$p/wchan" 2>/dev/null)" "$(tr '\0' ' ' <"$p/cmdline" | cut -c1-100)"
+    done
 }
 
 # lab7_wait SECONDS: waits for the program to end; its status in lab7_status.
