@@ -22,7 +22,6 @@ unset DISPLAY
 # Windows programs end their lines with CR LF. A run that fails leaves its
 # exit status and what wine said in "$work/why".
 run() {
-    : >"$work/run.err"
     "$WINE" "$@" 2>"$work/run.err" >"$work/run.out"
     _rc=$?
     cat "$work/run.err" >>"$work/wine.log"
