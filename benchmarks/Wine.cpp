@@ -31,7 +31,7 @@ WineRun::WineRun(std::string prepared, std::string dir) : dir_(std::move(dir)) {
 }
 
 WineRun::~WineRun() {
-    run("wine_stop_prefix \"$1\"; rm -rf \"$1\"", {dir_});
+    run("wine_remove_prefix \"$1\"", {dir_});
 }
 
 std::vector<std::string> WineRun::command(const std::vector<std::string>& program) const {

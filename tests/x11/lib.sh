@@ -167,7 +167,8 @@ wine_session_log() {
 }
 
 # wine_stop: ends the last run's wine server and every wine process of its
-# prefix, and waits until they have gone; wine_end also removes the prefix.
+# prefix, and waits until they have gone; wine_end also removes the prefix
+# and its server folder.
 wine_stop() {
     [ -n "$wine_prefix" ] || return 0
     wine_stop_prefix "$wine_prefix"
@@ -179,7 +180,7 @@ wine_stop() {
 wine_end() {
     [ -n "$wine_prefix" ] || return 0
     wine_stop
-    rm -rf "$wine_prefix"
+    wine_remove_prefix "$wine_prefix"
     wine_prefix=""
 }
 
