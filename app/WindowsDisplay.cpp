@@ -1,6 +1,7 @@
 #include "app/WindowsDisplay.h"
 
 #ifdef _WIN32
+#include "app/DesktopReading.h"
 #include "app/WindowsDisplayMode.h"
 
 namespace app {
@@ -15,7 +16,12 @@ void WindowsDisplay::setMode(std::uint16_t width, std::uint16_t height) {
 }
 
 QSize WindowsDisplay::desktopSize() {
-    const ScreenPixels desktop = virtualScreenPixels();
+    const ScreenSize desktop = readDesktop(
+        [] {
+            const ScreenPixels area = virtualScreenPixels();
+            return ScreenSize{area.width, area.height};
+        },
+        [this] { return primaryScreenSize(); });
     return {desktop.width, desktop.height};
 }
 
