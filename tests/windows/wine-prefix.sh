@@ -47,9 +47,16 @@ wine_server_folder() {
 # wine_exec DIR PROGRAM ARG...: the Windows program in place of the shell,
 # in the prefix DIR (the process id stays the program's).
 wine_exec() {
-    wine_exec_prefix=$1
-    shift
-    WINEPREFIX=$wine_exec_prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" exec "$WINE" "$@"
+    wine_exec_debug -all "$@"
+}
+
+# wine_exec_debug CHANNELS DIR PROGRAM ARG...: the same with WINEDEBUG set to
+# CHANNELS for the program and the processes it starts.
+wine_exec_debug() {
+    wine_exec_channels=$1
+    wine_exec_prefix=$2
+    shift 2
+    WINEPREFIX=$wine_exec_prefix WINEDEBUG=$wine_exec_channels WINEDLLOVERRIDES="mscoree,mshtml=" exec "$WINE" "$@"
 }
 
 # wine_stop_prefix DIR: ends the prefix's wine server and every wine process

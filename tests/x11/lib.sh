@@ -130,11 +130,14 @@ wine_begin() {
 # first process is winprobe.exe's "session", its stderr wine-session.log:
 # it prints "ready" once the desktop's process runs and no service is still
 # starting, and then stays, so that the desktop and the session stay until
-# the wine server is ended.
+# the wine server is ended. The session's processes report wine's errors
+# (its "err" messages; a session that comes up writes none), so that a
+# session that does not come up says why.
 wine_session() {
     : "${WINPROBE:?WINPROBE must name winprobe.exe}"
     rm -f "$out_dir/wine-session.txt"
-    wine_exec "$wine_prefix" "$WINPROBE" session 60 >"$out_dir/wine-session.txt" 2>>"$out_dir/wine-session.log" &
+    wine_exec_debug -all,err+all "$wine_prefix" "$WINPROBE" session 60 \
+        >"$out_dir/wine-session.txt" 2>>"$out_dir/wine-session.log" &
     wine_session_pid=$!
     i=0
     until grep -q ready "$out_dir/wine-session.txt" 2>/dev/null; do
