@@ -45,7 +45,7 @@ std::vector<std::string> WineRun::command(const std::vector<std::string>& progra
 
 bool wineInstalled() {
     return QProcess::execute(QStringLiteral("/bin/sh"),
-                             shell("[ -x \"$WINE\" ] && [ -x \"$WINESERVER\" ]", {})) == 0;
+                             shell("[ -x \"$WINE_LOADER\" ] && [ -x \"$WINESERVER\" ]", {})) == 0;
 }
 
 } // namespace benchmark

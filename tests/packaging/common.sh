@@ -15,15 +15,17 @@ need_root() {
     [ "$(id -u)" -eq 0 ] || skip "needs root: $*"
 }
 
-# Debian's 64-bit wine: the loader is not on PATH.
-WINE=/usr/lib/wine/wine64
+# Debian's 64-bit wine (its loader is not on PATH), and how the tests run it:
+# tests/windows/wine64, with the same address layout every time.
+WINE_LOADER=/usr/lib/wine/wine64
+WINE=$(dirname "$0")/../windows/wine64
 WINESERVER=/usr/lib/wine/wineserver
 
 # A wine of our own: a private prefix in the test's build folder (created on
 # the first run, tens of seconds), no debug output, no offer to install Mono
 # or Gecko.
 use_wine() { # prefix-dir
-    [ -x "$WINE" ] || skip "wine64 is not installed (package wine64)"
+    [ -x "$WINE_LOADER" ] || skip "wine64 is not installed (package wine64)"
     export WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     export WINEARCH=win64
 }

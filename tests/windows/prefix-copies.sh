@@ -2,7 +2,9 @@
 # The copies of the prepared wine prefix that the runs use: each copy's wine
 # server keeps its socket in a private folder of its own, which goes with
 # the copy; a copy left by a killed run, its server still running, is ended
-# and replaced by the next copy made in its place.
+# and replaced by the next copy made in its place. A wine process, and one it
+# starts in turn, runs with the same address layout every time (no
+# randomisation).
 #
 # Usage: prefix-copies.sh PREPARED_PREFIX
 set -u
@@ -91,3 +93,11 @@ again=$(wine_server_folder "$work/copy-1")
 wine_remove_prefix "$work/copy-1"
 [ ! -e "$again" ] || fail "the server folder $again is still there"
 echo "ok: each copy's server has a folder of its own, removed with the copy"
+
+# cmd.exe started by the loader starts another, which reads its own
+# process's personality flags (ADDR_NO_RANDOMIZE is 0x0040000).
+wine_copy_prefix "$prepared" "$work/copy-3" || fail "cannot copy the prefix"
+flags=$(WINEPREFIX=$work/copy-3 WINEDEBUG=-all DISPLAY='' "$WINE" cmd /c cmd /c type 'Z:\proc\self\personality' 2>/dev/null | tr -d '\r')
+wine_remove_prefix "$work/copy-3"
+[ "$flags" = 00040000 ] || fail "a wine process's personality is \"$flags\", not 00040000 (no address randomisation)"
+echo "ok: wine processes run without address randomisation"

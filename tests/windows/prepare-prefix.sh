@@ -7,7 +7,7 @@
 set -u
 dir=$1
 . "$(dirname "$0")/wine-prefix.sh"
-[ -x "$WINE" ] || { echo "SKIP: wine64 is not installed (package wine64)" >&2; exit 77; }
+[ -x "$WINE_LOADER" ] || { echo "SKIP: wine64 is not installed (package wine64)" >&2; exit 77; }
 
 rm -rf "$dir" "$dir.partial"
 export WINEPREFIX="$dir.partial" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

@@ -11,7 +11,11 @@
 # server in one folder, named by the prepared prefix, which keeps a socket
 # folder for every copy ever run).
 
-WINE=/usr/lib/wine/wine64
+# Debian's 64-bit wine (its loader is not on PATH), and how the tests run it
+# (wine64 in this folder; every script that sources this file lives in a
+# folder of tests/).
+WINE_LOADER=/usr/lib/wine/wine64
+WINE=$(dirname "$0")/../windows/wine64
 WINESERVER=/usr/lib/wine/wineserver
 
 # wine_copy_prefix PREPARED DIR: a fresh prefix in DIR, linked to the
