@@ -229,15 +229,30 @@ claim() {
         echo $$ >"$dir/starter"
         return 0
     fi
+    seen=$(stat -c %i "$dir" 2>/dev/null) || return 1
     alive "$(cat "$dir/starter" 2>/dev/null)" && return 1
     [ -f "$dir/xorg.pid" ] || older_than_a_minute "$dir" || return 1
     alive "$(cat "$dir/xorg.pid" 2>/dev/null)" && return 1
     [ -e "$dir/stopping" ] && ! older_than_a_minute "$dir/stopping" && return 1
-    # Only one of several starts can move it away.
+    # Only one of several starts can move it away. What it moved must be
+    # the directory it looked at: meanwhile another start may have taken
+    # the number over, and its new claim goes back.
     mv "$dir" "$dir.stale.$$" 2>/dev/null || return 1
+    if [ "$(stat -c %i "$dir.stale.$$" 2>/dev/null)" != "$seen" ]; then
+        mv "$dir.stale.$$" "$dir" 2>/dev/null
+        return 1
+    fi
     rm -rf "$dir.stale.$$"
     mkdir "$dir" 2>/dev/null || return 1
     echo $$ >"$dir/starter"
+}
+
+# unclaim DIR: gives the number up. The directory goes at once (moved
+# away, then removed): a start never sees a claim half removed, with its
+# files gone but the directory still there, which it would take for one
+# left over and take over while it is being removed.
+unclaim() {
+    mv "$1" "$1.gone.$$" 2>/dev/null && rm -rf "$1.gone.$$"
 }
 
 # held_elsewhere N: an X server that this script did not start uses :N: a
@@ -254,7 +269,7 @@ start_on() { # number profile -> 0 up, 2 display taken, 1 failed
     claim "$n" || return 2
     dir=$(workdir "$n")
     if held_elsewhere "$n"; then
-        rm -rf "$dir"
+        unclaim "$dir"
         return 2
     fi
     # A lock left by a server that died (killed; or a zombie that nobody
@@ -268,7 +283,7 @@ start_on() { # number profile -> 0 up, 2 display taken, 1 failed
     if [ "$extra" = auth ]; then
         cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
         xauth -q -f "$(cookie_file "$n")" add ":$n" . "$cookie" 2>/dev/null || {
-            rm -rf "$dir"
+            unclaim "$dir"
             skip "xauth is not installed (xauth)"
         }
         set -- -auth "$(cookie_file "$n")"
@@ -293,7 +308,7 @@ start_on() { # number profile -> 0 up, 2 display taken, 1 failed
         return 1
     fi
     if grep -q -e "already active" -e "server already running" "$dir/xorg.out" "$dir/xorg.log" 2>/dev/null; then
-        rm -rf "$dir"
+        unclaim "$dir"
         return 2
     fi
     # How it ended: its exit status, or the signal that ended it.
@@ -401,7 +416,7 @@ cmd_stop() {
     if [ -n "${XORG_DUMMY_KEEP:-}" ]; then
         mv "$dir" "$dir.kept.$$" && echo "xorg-dummy: logs kept in $dir.kept.$$" >&2
     else
-        rm -rf "$dir"
+        unclaim "$dir"
     fi
 }
 
