@@ -226,25 +226,28 @@ older_than_a_minute() {
 claim() {
     dir=$(workdir "$1")
     if mkdir "$dir" 2>/dev/null; then
-        echo $$ >"$dir/starter"
+        echo $$ >"$dir/starter" 2>/dev/null || return 1
         return 0
     fi
     seen=$(stat -c %i "$dir" 2>/dev/null) || return 1
-    alive "$(cat "$dir/starter" 2>/dev/null)" && return 1
+    owner=$(cat "$dir/starter" 2>/dev/null)
+    alive "$owner" && return 1
     [ -f "$dir/xorg.pid" ] || older_than_a_minute "$dir" || return 1
     alive "$(cat "$dir/xorg.pid" 2>/dev/null)" && return 1
     [ -e "$dir/stopping" ] && ! older_than_a_minute "$dir/stopping" && return 1
     # Only one of several starts can move it away. What it moved must be
-    # the directory it looked at: meanwhile another start may have taken
-    # the number over, and its new claim goes back.
+    # the directory it looked at (its inode, which a new directory may
+    # reuse, and its starter): meanwhile another start may have taken the
+    # number over, and its new claim goes back.
     mv "$dir" "$dir.stale.$$" 2>/dev/null || return 1
-    if [ "$(stat -c %i "$dir.stale.$$" 2>/dev/null)" != "$seen" ]; then
+    if [ "$(stat -c %i "$dir.stale.$$" 2>/dev/null)" != "$seen" ] ||
+        [ "$(cat "$dir.stale.$$/starter" 2>/dev/null)" != "$owner" ]; then
         mv "$dir.stale.$$" "$dir" 2>/dev/null
         return 1
     fi
     rm -rf "$dir.stale.$$"
     mkdir "$dir" 2>/dev/null || return 1
-    echo $$ >"$dir/starter"
+    echo $$ >"$dir/starter" 2>/dev/null || return 1
 }
 
 # unclaim DIR: gives the number up. The directory goes at once (moved
