@@ -15,11 +15,9 @@ need_root() {
     [ "$(id -u)" -eq 0 ] || skip "needs root: $*"
 }
 
-# Debian's 64-bit wine (its loader is not on PATH), and how the tests run it:
-# tests/windows/wine64, with the same address layout every time.
-WINE_LOADER=/usr/lib/wine/wine64
-WINE=$(dirname "$0")/../windows/wine64
-WINESERVER=/usr/lib/wine/wineserver
+# Debian's 64-bit wine and how the tests run it (WINE_LOADER, WINE,
+# WINESERVER).
+. "$(dirname "$0")/../windows/wine-prefix.sh"
 
 # A wine of our own: a private prefix in the test's build folder (created on
 # the first run, tens of seconds), no debug output, no offer to install Mono

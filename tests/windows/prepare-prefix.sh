@@ -14,9 +14,7 @@ export WINEPREFIX="$dir.partial" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES=
 DISPLAY='' "$WINE" wineboot -i >/dev/null 2>&1
 rc=$?
 wine_stop_prefix "$WINEPREFIX"
-folder=$(wine_server_folder "$WINEPREFIX")
-[ -z "$folder" ] || rm -rf "$folder"
-rm -f "$WINEPREFIX/wineserver"
+wine_drop_server_folder "$WINEPREFIX"
 [ $rc -eq 0 ] && [ -f "$WINEPREFIX/system.reg" ] || { echo "FAIL: wineboot -i failed ($rc)" >&2; exit 1; }
 mv "$dir.partial" "$dir"
 echo "-- wine prefix $dir"

@@ -71,11 +71,18 @@ wine_stop_prefix() {
     return 0
 }
 
+# wine_drop_server_folder DIR: removes the server folder that the prefix
+# DIR names, and the name; its server has ended.
+wine_drop_server_folder() {
+    wine_folder=$(wine_server_folder "$1")
+    [ -z "$wine_folder" ] || rm -rf "$wine_folder"
+    rm -f "$1/wineserver"
+}
+
 # wine_remove_prefix DIR: ends the prefix's wine server, then removes its
 # server folder and the prefix.
 wine_remove_prefix() {
     wine_stop_prefix "$1"
-    wine_folder=$(wine_server_folder "$1")
-    [ -z "$wine_folder" ] || rm -rf "$wine_folder"
+    wine_drop_server_folder "$1"
     rm -rf "$1"
 }
